@@ -1,0 +1,172 @@
+#include <qxservice/bson/document.h>
+#include <qxservice/bson/error.h>
+
+#include <bson/bson.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <new>
+#include <string>
+
+namespace bson {
+namespace {
+
+constexpr double kTwoToThe63 = 0x1p63;
+
+[[noreturn]] void throwDamaged(const std::string& what) { throw Error(Error::kDamaged, "damaged BSON: " + what); }
+
+void checkDepth(int levelsLeft) {
+    if (levelsLeft <= 0) throw Error(Error::kTooDeep, "BSON documents are nested too deeply");
+}
+
+const std::uint8_t* asOctets(const char* bytes) { return reinterpret_cast<const std::uint8_t*>(bytes); }
+
+bool holdsDocument(const BSONElement& element) {
+    return element.type() == BSONType::kObject || element.type() == BSONType::kArray;
+}
+
+}  // namespace
+
+std::optional<std::uint64_t> BSONElement::index() const {
+    std::uint64_t number = 0;
+    const char* const end = name_.data() + name_.size();
+    const auto [stop, error] = std::from_chars(name_.data(), end, number);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    return number;
+}
+
+BSONObj BSONElement::Obj() const {
+    if (!holdsDocument(*this)) throwWrongType(BSONType::kObject);
+    return BSONObj::checkedView(value_);
+}
+
+std::vector<ArrayItem> BSONElement::Array() const {
+    if (type_ != BSONType::kArray) throwWrongType(BSONType::kArray);
+    std::vector<ArrayItem> items;
+    bool ascending = true;
+    for (const BSONElement& element : Obj()) {
+        const auto position = element.index();
+        if (!position) continue;
+        ascending = ascending && (items.empty() || items.back().position < *position);
+        items.push_back({*position, element});
+    }
+    if (ascending) return items;
+
+    // Reversed first, so that the later of two items with one position is the one that unique() keeps.
+    std::reverse(items.begin(), items.end());
+    std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.position < b.position; });
+    const auto samePosition = [](const auto& a, const auto& b) { return a.position == b.position; };
+    items.erase(std::unique(items.begin(), items.end(), samePosition), items.end());
+    return items;
+}
+
+std::optional<long long> BSONElement::exactInteger() const {
+    if (type_ == BSONType::kInt) return Int();
+    if (type_ == BSONType::kLong) return Long();
+    if (type_ == BSONType::kDouble) {
+        const double number = Double();
+        const bool fits = number >= -kTwoToThe63 && number < kTwoToThe63;
+        if (fits && std::trunc(number) == number) return static_cast<long long>(number);
+    }
+    return std::nullopt;
+}
+
+std::optional<double> BSONElement::exactDouble() const {
+    if (type_ == BSONType::kDouble) return Double();
+    if (const auto integer = exactInteger()) {
+        const auto number = static_cast<double>(*integer);
+        if (number < kTwoToThe63 && static_cast<long long>(number) == *integer) return number;
+    }
+    return std::nullopt;
+}
+
+void BSONElement::throwWrongType(BSONType expected) const {
+    throw Error(Error::kWrongType, "BSON element \"" + std::string(name_) + "\" has type " +
+                                       std::to_string(static_cast<int>(type_)) + ", not " +
+                                       std::to_string(static_cast<int>(expected)));
+}
+
+bool BSONElement::hasSameValue(const BSONElement& other, int maxDepth) const {
+    if (const auto integer = exactInteger()) return integer == other.exactInteger();
+    if (type_ != other.type_) return false;
+    if (type_ == BSONType::kDouble && std::isnan(Double())) return std::isnan(other.Double());
+    if (holdsDocument(*this)) return Obj().equals(other.Obj(), maxDepth);
+    return value_ == other.value_;
+}
+
+BSONObjIterator::BSONObjIterator(const BSONObj& document) {
+    static_assert(sizeof(bson_iter_t) <= sizeof cursor_ && alignof(bson_iter_t) <= alignof(BSONObjIterator));
+    auto* const cursor = new (cursor_) bson_iter_t;
+    // Cannot fail: every BSONObj has had its length and terminator checked.
+    bson_iter_init_from_data(cursor, asOctets(document.objdata()), static_cast<std::size_t>(document.objsize()));
+    ++*this;
+}
+
+BSONObjIterator& BSONObjIterator::operator++() {
+    bson_iter_t& cursor = *std::launder(reinterpret_cast<bson_iter_t*>(cursor_));
+    // libbson answers false both at the end and at damage. Only the terminator's own place is the end.
+    const std::uint32_t start = cursor.next_off;
+    if (start + 1 == cursor.len) {
+        element_ = {};
+        return *this;
+    }
+    if (!bson_iter_next(&cursor)) throwDamaged("no sound element at byte " + std::to_string(start));
+
+    const auto* const bytes = reinterpret_cast<const char*>(cursor.raw);
+    // Types without a value have no offset for it either.
+    const std::uint32_t valueStart = std::min(cursor.d1, cursor.next_off);
+    element_.type_ = static_cast<BSONType>(bytes[start]);
+    element_.name_ = {bytes + cursor.key, valueStart - cursor.key - 1};
+    element_.value_ = {bytes + valueStart, cursor.next_off - valueStart};
+    return *this;
+}
+
+BSONObj BSONObj::checkedView(std::string_view bytes) {
+    if (bytes.size() > kMaxDocumentSize) throwDamaged(std::to_string(bytes.size()) + " bytes are over the size limit");
+    bson_t frame;
+    if (bytes.empty() || !bson_init_static(&frame, asOctets(bytes.data()), bytes.size())) {
+        throwDamaged("a document of " + std::to_string(bytes.size()) + " bytes has a wrong length or terminator");
+    }
+    return {bytes, nullptr};
+}
+
+BSONObj BSONObj::fromBytes(const char* bytes, std::size_t size) { return checkedView({bytes, size}).getOwned(); }
+
+BSONObj BSONObj::getOwned() const {
+    if (owner_) return *this;
+    const auto copy = std::make_shared<const std::string>(bytes_);
+    return {*copy, copy};
+}
+
+int BSONObj::nFields() const {
+    int count = 0;
+    for (auto element = begin(); element != end(); ++element) ++count;
+    return count;
+}
+
+BSONElement BSONObj::getField(std::string_view name) const {
+    for (const BSONElement& element : *this) {
+        if (element.fieldName() == name) return element;
+    }
+    return {};
+}
+
+void BSONObj::validate(int maxDepth) const {
+    checkDepth(maxDepth);
+    for (const BSONElement& element : *this) {
+        if (holdsDocument(element)) element.Obj().validate(maxDepth - 1);
+    }
+}
+
+bool BSONObj::equals(const BSONObj& other, int maxDepth) const {
+    checkDepth(maxDepth);
+    auto theirs = other.begin();
+    for (const BSONElement& ours : *this) {
+        if (ours.fieldName() != theirs->fieldName() || !ours.hasSameValue(*theirs, maxDepth - 1)) return false;
+        ++theirs;
+    }
+    return theirs == other.end();
+}
+
+}  // namespace bson

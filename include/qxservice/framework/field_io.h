@@ -1,0 +1,172 @@
+#pragma once
+
+// Reads and writes a value of any field type. Single values go to their codecs. A container is one BSON array: a
+// vector, a set or a pair as its items, a map as key, value, key, value in ascending order of key.
+
+#include <qxservice/framework/field_types.h>
+#include <qxservice/platform/type_manager.h>
+
+#include <boost/make_shared.hpp>
+
+#include <cstdint>
+
+namespace qxservice {
+
+template <class T>
+void readValue(const bson::BSONElement& element, T& value);
+
+/// A document gives the pointer a new record, so whoever shares the old one sees no change. The record is of the type
+/// that the document names if that is a T or derived from one, and else a plain T.
+template <class T>
+void readRecordPtr(const bson::BSONElement& element, boost::shared_ptr<T>& pointer) {
+    if (element.type() != bson::BSONType::kObject) return;
+    const bson::BSONObj document = element.Obj();
+    pointer = boost::dynamic_pointer_cast<T>(TypeManager::instance()->create(typeIdOf(document)));
+    if (!pointer) pointer = boost::make_shared<T>();
+    pointer->bsonValueFromObj(document);
+}
+
+/// An array replaces the vector. Items count in stored order, and one that does not fit leaves a default element.
+template <class T>
+void readVector(const bson::BSONElement& element, std::vector<T>& vector) {
+    if (element.type() != bson::BSONType::kArray) return;
+    const bson::BSONObj items = element.Obj();
+    vector.clear();
+    // Growing would copy records field by field, which costs more than counting them first.
+    if constexpr (detail::Record<T>) vector.reserve(static_cast<std::size_t>(items.nFields()));
+    for (const bson::BSONElement& item : items) readValue(item, vector.emplace_back());
+}
+
+/// An array adds to the map and never overwrites: a key keeps the first value that it got.
+///
+/// Items count by their index names, keys at the even ones. A key that is missing or does not fit repeats the one
+/// before it, such a value is the default, and a trailing key adds nothing.
+template <class Key, class Value>
+void readMap(const bson::BSONElement& element, std::map<Key, Value>& map) {
+    if (element.type() != bson::BSONType::kArray) return;
+    Key key{};
+    bool keyIsNew = true;  // Saves looking up one long key over and over.
+    const auto insert = [&](const bson::BSONElement& item) {
+        Value value{};
+        readValue(item, value);
+        if (std::exchange(keyIsNew, false)) map.try_emplace(map.end(), key, std::move(value));
+    };
+
+    std::uint64_t expected = 0;
+    for (const auto& [position, item] : element.Array()) {
+        // However long a gap is, only its first missing value can add an entry.
+        const std::uint64_t nextValuePosition = expected | 1;
+        if (position > nextValuePosition) insert({});
+        if (position % 2 == 1) {
+            insert(item);
+        } else if (utils::Codec<Key>::instance().bsonValue(item, key)) {
+            keyIsNew = true;
+        }
+        expected = position + 1;
+    }
+}
+
+/// Any element that is present empties the set, and an array then fills it. Items count by their index names; one that
+/// is missing or does not fit adds the default value.
+template <class T>
+void readSet(const bson::BSONElement& element, std::set<T>& set) {
+    if (element.eoo()) return;
+    set.clear();
+    if (element.type() != bson::BSONType::kArray) return;
+    std::uint64_t expected = 0;
+    for (const auto& [position, item] : element.Array()) {
+        if (position != expected) set.emplace();
+        T value{};
+        readValue(item, value);
+        set.insert(set.end(), std::move(value));
+        expected = position + 1;
+    }
+}
+
+/// Takes only an array of exactly two positions.
+QX_PLATFORM_API void readPair(const bson::BSONElement& element, std::pair<int, int>& pair);
+
+template <class T>
+void readValue(const bson::BSONElement& element, T& value) {
+    if constexpr (detail::Vector<T>) {
+        readVector(element, value);
+    } else if constexpr (detail::Map<T>) {
+        readMap(element, value);
+    } else if constexpr (detail::Set<T>) {
+        readSet(element, value);
+    } else if constexpr (detail::Pair<T>) {
+        readPair(element, value);
+    } else if constexpr (std::same_as<T, IDataPtr>) {
+        utils::Codec2<IDataPtr, IDataPtr>::instance().bsonValue(element, value);
+    } else if constexpr (detail::RecordPtr<T>) {
+        readRecordPtr(element, value);
+    } else if constexpr (detail::ValuePtr<T>) {
+        value = std::make_shared<typename T::element_type>();
+        readValue(element, *value);
+    } else if constexpr (detail::Enum<T>) {
+        if (int number = 0; utils::Codec<int>::instance().bsonValue(element, number)) value = T{number};
+    } else {
+        utils::Codec<detail::Stored<T>>::instance().bsonValue(element, value);
+    }
+}
+
+namespace detail {
+
+/// A single value as its codec takes it.
+template <class T>
+decltype(auto) stored(const T& value) {
+    if constexpr (Enum<T>) {
+        return static_cast<int>(value);
+    } else if constexpr (RecordPtr<T>) {
+        // Borrowed, not shared: threads that write records with one pointee must not contend for its count.
+        return IDataPtr(IDataPtr(), value.get());
+    } else {
+        return static_cast<const Stored<T>&>(value);
+    }
+}
+
+template <utils::BsonForm Form, Container C>
+void appendItems(bson::BSONArrayBuilder& array, const C& container);
+
+template <utils::BsonForm Form, class T>
+void appendItem(bson::BSONArrayBuilder& array, const T& item) {
+    if constexpr (Container<T>) {
+        auto nested = array.subarrayStart();
+        appendItems<Form>(nested, item);
+    } else if constexpr (ValuePtr<T>) {
+        if (item) appendItem<Form>(array, *item);  // Unlike an empty record pointer, an empty one leaves no trace.
+    } else if constexpr (Form == utils::BsonForm::kNamed) {
+        utils::Codec<Stored<T>>::instance().appendToArrayBuilder(array, stored(item));
+    } else {
+        utils::Codec<Stored<T>>::instance().appendToArrayBuilderV2(array, stored(item));
+    }
+}
+
+template <utils::BsonForm Form, Container C>
+void appendItems(bson::BSONArrayBuilder& array, const C& container) {
+    if constexpr (Pair<C>) {
+        appendItem<Form>(array, container.first);
+        appendItem<Form>(array, container.second);
+    } else if constexpr (Map<C>) {
+        for (const auto& entry : container) appendItems<Form>(array, entry);
+    } else {
+        for (const auto& item : container) appendItem<Form>(array, item);
+    }
+}
+
+}  // namespace detail
+
+template <detail::Container C>
+void appendContainer(bson::BSONObjBuilder& builder, const char* name, const C& container) {
+    auto array = builder.subarrayStart(name);
+    detail::appendItems<utils::BsonForm::kNamed>(array, container);
+}
+
+/// As appendContainer(), with the records inside in the compact form.
+template <detail::Container C>
+void appendContainerV2(bson::BSONObjBuilder& builder, const char* name, const C& container) {
+    auto array = builder.subarrayStart(name);
+    detail::appendItems<utils::BsonForm::kCompact>(array, container);
+}
+
+}  // namespace qxservice

@@ -1,0 +1,7 @@
+#pragma once
+
+// Every record type. A host that needs few modules compiles faster with their own headers.
+
+#include <qxservice/baserecords.h>
+#include <qxservice/credit.h>
+#include <qxservice/interbank.h>

@@ -1,0 +1,163 @@
+#include <qxservice/bson.h>
+#include <qxservice/platform/data.h>
+#include <qxservice/platform/field_parse.h>
+#include <qxservice/platform/struct_des.h>
+#include <qxservice/platform/type_manager.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/nesting.h"
+#include "platform/record_form.h"
+
+namespace qxservice {
+namespace {
+
+/// Finds the fields that the elements of one document are meant for.
+class FieldFinder {
+public:
+    FieldFinder(const StructDes& schema, const bson::BSONObj& document) : schema_(schema), document_(document) {}
+
+    /// Null if the schema has no such field.
+    const FieldDes* find(const bson::BSONElement& element) {
+        const std::string_view name = element.fieldName();
+        if (name == kTypeIdName) return nullptr;
+        const bool isCompact = !name.empty() && name[0] >= '0' && name[0] <= '9';
+        return isCompact ? byPosition(element.index()) : byName(name);
+    }
+
+private:
+    const FieldDes* byName(std::string_view name) {
+        const std::size_t position = schema_.positionOf(name, next_);
+        if (position == schema_.fields.size()) return nullptr;
+        next_ = position + 1;
+        return schema_.fields[position];
+    }
+
+    // A position counts in the schema of the type that wrote it. A derived type and its base hold the same field at
+    // different positions, so between two types the field's name decides, as it does in the named form.
+    const FieldDes* byPosition(std::optional<std::uint64_t> position) {
+        if (!position) return nullptr;
+        if (!writer_) writer_ = &writerSchema();
+        if (*position >= writer_->fields.size()) return nullptr;
+        const FieldDes* const field = writer_->fields[*position];
+        return writer_ == &schema_ ? field : byName(field->name);
+    }
+
+    const StructDes& writerSchema() const {
+        const int typeId = typeIdOf(document_);
+        if (typeId == schema_.typeId || typeId == kTypeIdMissing) return schema_;
+        if (const StructDes* const writer = TypeManager::instance()->find(typeId)) return *writer;
+        throw std::invalid_argument("the compact form of type " + std::to_string(typeId) +
+                                    " cannot be read: that type is not registered");
+    }
+
+    const StructDes& schema_;
+    const bson::BSONObj& document_;
+    const StructDes* writer_ = nullptr;
+    std::size_t next_ = 0;
+};
+
+/// Whether the field's parser can answer "not equal" for equal values: it looks into no container or pointer.
+bool isComposite(const FieldDes& field) { return field.typeCode >= EZQ_DATA_TYPE::kComposite; }
+
+bool writesSameValue(const IData& a, const IData& b, const FieldDes& field) {
+    const auto written = [&field](const IData& record) {
+        bson::BSONObjBuilder builder;
+        field.parser->appendBson(builder, &record, &field);
+        return builder.obj();
+    };
+    // A record in a vector in a map takes three levels of BSON, and the innermost record may hold a document.
+    constexpr int kMaxWrittenDepth = 3 * kMaxNesting + bson::kMaxDepth;
+    const bson::BSONObj ours = written(a);
+    const bson::BSONObj theirs = written(b);
+    return ours.binaryEqual(theirs) || ours.equals(theirs, kMaxWrittenDepth);
+}
+
+bson::BSONObj toBson(const IData& record, utils::BsonForm form, const IData* reference) {
+    bson::BSONObjBuilder builder;
+    appendRecord(builder, record, form, reference);
+    return builder.obj();
+}
+
+}  // namespace
+
+void appendRecord(bson::BSONObjBuilder& builder, const IData& record, utils::BsonForm form, const IData* reference) {
+    const StructDes& schema = schemaOf(record);
+    builder.append(kTypeIdName, schema.typeId);
+    if (form == utils::BsonForm::kNamed) return record.appendElementsWithNoTypeIdWithBson(builder);
+
+    const NestingLevel level;
+    int position = 0;
+    for (const FieldDes* const field : schema.fields) {
+        field->parser->appendBsonByIndex(builder, &record, /*force=*/!reference, reference, field, position++);
+    }
+}
+
+IData::~IData() = default;
+
+bson::StringBuilder& IData::toStream(bson::StringBuilder& out) const { return out; }
+
+bson::StringBuilder& IData::toLogStream(bson::StringBuilder& out) const { return out; }
+
+unsigned long long IData::getHashKey(unsigned long long seed) const { return seed; }
+
+void IData::appendElementsWithNoTypeIdWithBson(bson::BSONObjBuilder& builder) const {
+    const NestingLevel level;
+    for (const FieldDes* const field : schemaOf(*this).fields) field->parser->appendBson(builder, this, field);
+}
+
+bson::BSONObj IData::toBsonWithBson() const { return toBson(*this, utils::BsonForm::kNamed, nullptr); }
+
+bson::BSONObj IData::toCompactBson(const IData* reference) const {
+    return toBson(*this, utils::BsonForm::kCompact, reference);
+}
+
+void IData::bsonValueFromObj(bson::BSONObj document) {
+    {
+        const NestingLevel level;
+        FieldFinder finder(schemaOf(*this), document);
+        for (const bson::BSONElement& element : document) {
+            if (const FieldDes* const field = finder.find(element)) field->parser->readBson(this, element, field);
+        }
+    }
+    // Writing also visits the embedded records that the document left out, so it can go deeper than reading did.
+    // A trial from halfway down refuses now what could not be written later, and costs ordinary documents nothing.
+    if (NestingLevel::depth() == kMaxNesting / 2) toBsonWithBson();
+}
+
+int IData::getOffset(int fieldId) const {
+    const FieldDes* const field = schemaOf(*this).findField(fieldId);
+    return field ? field->offset : -1;
+}
+
+bool IData::isEqual(const IData* other) const {
+    if (!haveSameType(this, other)) return false;
+    const NestingLevel level;
+    const auto& fields = schemaOf(*this).fields;
+    return std::all_of(fields.begin(), fields.end(), [&](const FieldDes* field) {
+        return field->parser->isFieldEqual(this, other, field) ||
+               (isComposite(*field) && writesSameValue(*this, *other, *field));
+    });
+}
+
+void IData::assign(const IData* other) {
+    if (!other) throw std::invalid_argument("cannot assign null to " + className(*this));
+    const auto& ours = schemaOf(*this).fields;
+    const auto& theirs = schemaOf(*other).fields;
+
+    // Inherited descriptors stand last, so what two related types share is the end of both lists.
+    const auto firstShared = std::mismatch(ours.rbegin(), ours.rend(), theirs.rbegin(), theirs.rend()).first.base();
+    if (firstShared == ours.end() && &ours != &theirs) {
+        throw std::invalid_argument("cannot assign " + className(*other) + " to the unrelated " + className(*this));
+    }
+    std::for_each(firstShared, ours.end(),
+                  [&](const FieldDes* field) { field->parser->copyField(this, other, field); });
+}
+
+std::string IData::toLog() const {
+    bson::StringBuilder out;
+    return toLogStream(out).str();
+}
+
+}  // namespace qxservice
