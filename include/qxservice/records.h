@@ -5,3 +5,4 @@
 #include <qxservice/baserecords.h>
 #include <qxservice/credit.h>
 #include <qxservice/interbank.h>
+#include <qxservice/riskcontrol.h>
