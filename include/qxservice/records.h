@@ -2,7 +2,9 @@
 
 // Every record type. A host that needs few modules compiles faster with their own headers.
 
+#include <qxservice/backoffice.h>
 #include <qxservice/baserecords.h>
+#include <qxservice/clienttrader.h>
 #include <qxservice/credit.h>
 #include <qxservice/interbank.h>
 #include <qxservice/riskcontrol.h>
