@@ -1,0 +1,53 @@
+#pragma once
+
+#include <qxservice/platform.h>
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+#include "support/json.h"
+
+namespace qxservice::test {
+
+/// An account in JSON, alone and as the field that most records hold it in. Its key text is "3____7____B____A".
+inline const std::string kAccount =
+    "{'m_nBrokerType': 3, 'm_nPlatformID': 7, 'm_strBrokerID': 'B', 'm_strAccountID': 'A'}";
+inline const std::string kAccountField = "'m_accountInfo': " + kAccount;
+
+/// A T filled from JSON.
+template <class T>
+T read(const std::string& fields) {
+    T record;
+    record.bsonValueFromObj(json(fields));
+    return record;
+}
+
+std::string keyText(const IData& record);
+
+/// The text that a record must give once it has been created by its type id and filled from JSON.
+struct TextCase {
+    int typeId;
+    std::string fields;
+    std::string expected;
+};
+
+void expectLogTexts(std::initializer_list<TextCase> cases);
+
+/// Also expects the key hash to be the CRC of that text.
+void expectKeyTexts(std::initializer_list<TextCase> cases);
+
+/// What `action` throws as an E; fails the test if it throws nothing.
+template <class E = std::exception, class Action>
+std::string messageOf(Action action) {
+    try {
+        action();
+    } catch (const E& error) {
+        return error.what();
+    }
+    ADD_FAILURE() << "nothing was thrown";
+    return {};
+}
+
+}  // namespace qxservice::test

@@ -1,0 +1,80 @@
+#include "support/samples.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "support/json.h"
+
+namespace qxservice::test {
+namespace {
+
+/// What stands between the outermost "< " and " >".
+std::string_view argumentsOf(std::string_view type) {
+    const std::size_t start = type.find('<') + 2;
+    return type.substr(start, type.size() - start - 2);
+}
+
+std::string array(const std::string& items) { return "[" + items + "]"; }
+
+class SampleWriter {
+public:
+    SampleWriter() {
+        for (const int typeId : TypeManager::instance()->typeIds()) {
+            const StructDes* const schema = TypeManager::instance()->find(typeId);
+            schemas_[className(*schema->prototype)] = schema;
+        }
+    }
+
+    std::string record(const StructDes& schema) {
+        std::string text = "{'_t': " + std::to_string(schema.typeId);
+        const bson::BSONObj startValues = schema.prototype->toBsonWithBson();
+        for (const FieldDes* const field : schema.fields) {
+            const bool startsTrue = field->typeText == "bool" && startValues[field->name].Bool();
+            text += std::string(", '") + field->name + "': " + (startsTrue ? "false" : value(field->typeText));
+        }
+        return text + "}";
+    }
+
+private:
+    std::string value(std::string_view type) {
+        const std::string number = std::to_string(++serial_);
+        if (type == "bool") return "true";
+        if (type == "int" || type.starts_with("qxservice::E")) return number;
+        if (type == "long long") return number + "000000";
+        if (type == "double") return number + ".5";
+        if (type == "std::string") return "'value " + number + "'";
+        if (type == "bson::bo") return "{'items': [" + number + "]}";
+        if (type == "utils::QXErrorPtr") return "{'m_nErrorID': " + number + ", 'm_strErrorMsg': 'failed'}";
+        if (type == "qxservice::CInstrumentDetailPtr") {
+            return "{'m_strExchangeID': 'SH', 'm_strInstrumentID': '510050', 'm_strInstrumentName': 'ETF', "
+                   "'m_dPriceTick': 0.5, 'm_nVolumeMultiple': " +
+                   number + "}";
+        }
+        if (type == "qxservice::IDataPtr") return value("qxservice::CAccountDetail");
+        if (type.starts_with("std::pair")) return array(entry(argumentsOf(type)));
+        if (type.starts_with("std::")) {
+            const std::string first = entry(argumentsOf(type));
+            return array(first + ", " + entry(argumentsOf(type)));
+        }
+        if (type.ends_with("Ptr")) type.remove_suffix(3);
+        return record(*schemas_.at(std::string(type)));
+    }
+
+    /// One item for "T", and two for "K, V".
+    std::string entry(std::string_view arguments) {
+        const std::size_t comma = arguments.find(',');
+        if (comma >= arguments.find('<')) return value(arguments);
+        const std::string key = value(arguments.substr(0, comma));
+        return key + ", " + value(arguments.substr(comma + 2));
+    }
+
+    std::map<std::string, const StructDes*> schemas_;
+    int serial_ = 100'000;  // Six digits throughout, so that the texts ascend as map keys must.
+};
+
+}  // namespace
+
+bson::BSONObj sampleOf(int typeId) { return json(SampleWriter().record(*TypeManager::instance()->find(typeId))); }
+
+}  // namespace qxservice::test
