@@ -58,6 +58,14 @@ private:
     std::size_t next_ = 0;
 };
 
+void readFields(IData& record, const bson::BSONObj& document) {
+    const NestingLevel level;
+    FieldFinder finder(schemaOf(record), document);
+    for (const bson::BSONElement& element : document) {
+        if (const FieldDes* const field = finder.find(element)) field->parser->readBson(&record, element, field);
+    }
+}
+
 /// Whether the field's parser can answer "not equal" for equal values: it looks into no container or pointer.
 bool isComposite(const FieldDes& field) { return field.typeCode >= EZQ_DATA_TYPE::kComposite; }
 
@@ -114,16 +122,15 @@ bson::BSONObj IData::toCompactBson(const IData* reference) const {
 }
 
 void IData::bsonValueFromObj(bson::BSONObj document) {
-    {
-        const NestingLevel level;
-        FieldFinder finder(schemaOf(*this), document);
-        for (const bson::BSONElement& element : document) {
-            if (const FieldDes* const field = finder.find(element)) field->parser->readBson(this, element, field);
-        }
-    }
-    // Writing also visits the embedded records that the document left out, so it can go deeper than reading did.
-    // A trial from halfway down refuses now what could not be written later, and costs ordinary documents nothing.
-    if (NestingLevel::depth() == kMaxNesting / 2) toBsonWithBson();
+    // Writing also visits the embedded records that a document leaves out, so it can go deeper than reading did.
+    // The rare read that gets past half the limit therefore ends with a trial: what is accepted can be written.
+    static constinit thread_local bool wentDeep = false;
+    const int depth = NestingLevel::depth();
+    if (depth == 0) wentDeep = false;
+    if (depth == kMaxNesting / 2) wentDeep = true;
+
+    readFields(*this, document);
+    if (depth == 0 && wentDeep) toBsonWithBson();
 }
 
 int IData::getOffset(int fieldId) const {
