@@ -21,8 +21,7 @@ void everyType(benchmark::State& state, void (*operation)(const IData&)) {
     test::registerAllModules();
     std::vector<IDataPtr> records;
     for (const int typeId : TypeManager::instance()->typeIds()) {
-        records.push_back(TypeManager::instance()->create(typeId));
-        records.back()->bsonValueFromObj(test::sampleOf(typeId));
+        records.push_back(test::filled(typeId, test::sampleOf(typeId)));
     }
     long long counted = 0;
     while (state.KeepRunningBatch(std::ssize(records))) {

@@ -25,23 +25,17 @@ void require(bool holds, const char* failure) {
     std::abort();
 }
 
-IDataPtr read(int typeId, const bson::BSONObj& document) {
-    const IDataPtr record = TypeManager::instance()->create(typeId);
-    record->bsonValueFromObj(document);
-    return record;
-}
-
 void checkInput(int typeId, const bson::BSONObj& document) {
     IDataPtr record;
     try {
-        record = read(typeId, document);
+        record = test::filled(typeId, document);
     } catch (const std::exception&) {
         return;
     }
     // From here on any exception is a finding.
     const bson::BSONObj named = record->toBsonWithBson();
     for (const bson::BSONObj& written : {named, record->toCompactBson()}) {
-        const IDataPtr received = read(typeId, written);
+        const IDataPtr received = test::filled(typeId, written);
         require(received->isEqual(record.get()), "the record differs from its round trip");
         require(received->toBsonWithBson().binaryEqual(named), "the round trip changed the bytes");
         require(received->getHashKey(0) == record->getHashKey(0), "the round trip changed the key");

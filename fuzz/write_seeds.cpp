@@ -30,8 +30,7 @@ int main(int argc, char** argv) {
     }
     test::registerAllModules();
     for (const int typeId : TypeManager::instance()->typeIds()) {
-        const IDataPtr record = TypeManager::instance()->create(typeId);
-        record->bsonValueFromObj(test::sampleOf(typeId));
+        const IDataPtr record = test::filled(typeId, test::sampleOf(typeId));
         writeSeed(argv[1], "named-", typeId, record->toBsonWithBson());
         writeSeed(argv[1], "compact-", typeId, record->toCompactBson());
     }

@@ -5,8 +5,6 @@
 namespace qxservice::test {
 namespace {
 
-const std::string kAccountField =
-    "'m_accountInfo': {'m_nBrokerType': 3, 'm_nPlatformID': 7, 'm_strBrokerID': 'B', 'm_strAccountID': 'A'}";
 const std::string kAlgorithms =
     "'m_mTradeAlgoRange': [{'m_strAlgoName': 'VWAP', 'm_bEnabled': true}, {'m_strAlgoName': 'TWAP'}]";
 

@@ -26,17 +26,13 @@ TEST(BackOfficeSystem, LogTexts) {
 }
 
 TEST(BackOfficeSystem, SecretsStayOutOfLogAndKeyTexts) {
-    const TextCase keys[] = {
+    expectKeyTextsAndNoLogText({
         {CItsmRestartProcessInfo::kTypeId, "{'m_nProcessId': 1, 'm_strHostPassword': 'secret'}", "1"},
         {CItsmQuoterSourceInfo::kTypeId, "{'m_nId': 2, 'm_strPwd': 'secret', 'm_eBrokerType': 3}", "2____3"},
         {CItsmSmtpSettingInfo::kTypeId, "{'m_nId': 4, 'm_strPwd': 'secret'}", "4"},
         {CItsmLogMgrLogInfo::kTypeId, "{'m_nId': 5, 'm_strSessionKey': 'secret'}", "5"},
         {CItsmClientGlobalInfo::kTypeId, "{'m_strFeedBackSenderPass': 'secret'}", ""},
-    };
-    for (const auto& key : keys) {
-        expectKeyTexts({key});
-        expectLogTexts({{key.typeId, key.fields, ""}});
-    }
+    });
 }
 
 TEST(BackOfficeSystem, KeyTexts) {

@@ -36,16 +36,12 @@ TEST(BackOfficeUsers, KeyTexts) {
 }
 
 TEST(BackOfficeUsers, PasswordsStayOutOfKeysAndLogs) {
-    const TextCase keys[] = {
+    expectKeyTextsAndNoLogText({
         {CItsmUserPasswordInfo::kTypeId, "{'m_nId': 1, 'm_strPwd': 'secret'}", "1"},
         {CItsmUserFormerpasswordInfo::kTypeId, "{'m_nUserId': 2, 'm_strformerPwd': 'secret'}", "2"},
         {CPwdComplexityInfo::kTypeId, "{'m_nId': 3, 'm_strOriginalPassword': 'secret'}", "3"},
         {CItsmUserCreateInfo::kTypeId, "{'m_strUser': 'u', 'm_strPwd': 'secret'}", "u"},
-    };
-    for (const TextCase& each : keys) {
-        expectKeyTexts({each});
-        expectLogTexts({{each.typeId, each.fields, ""}});
-    }
+    });
 }
 
 TEST(BackOfficeUsers, FieldIdsKeepTheirGaps) {

@@ -73,10 +73,11 @@ TEST(ClientService, KeyTexts) {
 }
 
 TEST(ClientService, SecretsStayOutOfKeysAndLogs) {
-    const TextCase email{CClientEmailFormat::kTypeId, "{'m_strSenderPassword': 'secret'}", ""};
-    const TextCase token{CLevel2Token::kTypeId, "{'m_strToken': 'secret'}", ""};
-    expectKeyTexts({email, token, {CQuoterServerParam::kTypeId, kQuoteServer, "1____2____host____80"}});
-    expectLogTexts({email, token, {CQuoterServerParam::kTypeId, kQuoteServer, ""}});
+    expectKeyTextsAndNoLogText({
+        {CClientEmailFormat::kTypeId, "{'m_strSenderPassword': 'secret'}", ""},
+        {CLevel2Token::kTypeId, "{'m_strToken': 'secret'}", ""},
+        {CQuoterServerParam::kTypeId, kQuoteServer, "1____2____host____80"},
+    });
 }
 
 // The expected lists are built one by one, since nested braces could be misread here just as in the schema.

@@ -13,12 +13,6 @@ namespace {
 
 IDataPtr create(int typeId) { return TypeManager::instance()->create(typeId); }
 
-IDataPtr filled(int typeId, const bson::BSONObj& document) {
-    const IDataPtr record = create(typeId);
-    record->bsonValueFromObj(document);
-    return record;
-}
-
 void checkBothForms(const IData& record, const bson::BSONObj& sample) {
     EXPECT_SAME_BYTES(record.toBsonWithBson(), sample);
     const IDataPtr fromCompact = filled(schemaOf(record).typeId, record.toCompactBson());

@@ -35,8 +35,7 @@ TEST(Threads, WorkOnTheirOwnRecordsAtOnce) {
     std::vector<IDataPtr> kept[kThreads];
     runTogether([&](std::size_t index) {
         for (const bson::BSONObj& sample : samples) {
-            const IDataPtr record = TypeManager::instance()->create(sample["_t"].Int());
-            record->bsonValueFromObj(sample);
+            const IDataPtr record = filled(sample["_t"].Int(), sample);
             EXPECT_SAME_BYTES(record->toBsonWithBson(), sample);
             record->toCompactBson();
             record->getHashKey(0);

@@ -38,6 +38,9 @@ void expectLogTexts(std::initializer_list<TextCase> cases);
 /// Also expects the key hash to be the CRC of that text.
 void expectKeyTexts(std::initializer_list<TextCase> cases);
 
+/// Shows that a secret among the fields reaches neither text.
+void expectKeyTextsAndNoLogText(std::initializer_list<TextCase> cases);
+
 /// What `action` throws as an E; fails the test if it throws nothing.
 template <class E = std::exception, class Action>
 std::string messageOf(Action action) {

@@ -2,6 +2,9 @@
 
 #include <qxservice/records.h>
 
+#include <stdexcept>
+#include <string>
+
 namespace qxservice::test {
 
 void registerAllModules() {
@@ -15,6 +18,13 @@ void registerAllModules() {
     regist_RecordsPlus2();
     regist_RiskControlCommon();
     regist_StockOptionCommon();
+}
+
+IDataPtr filled(int typeId, const bson::BSONObj& document) {
+    const IDataPtr record = TypeManager::instance()->create(typeId);
+    if (!record) throw std::invalid_argument("no type " + std::to_string(typeId));
+    record->bsonValueFromObj(document);
+    return record;
 }
 
 CountWatch::CountWatch() { start_ = changes(); }

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <qxservice/platform/data.h>
+
 #include <map>
 
 namespace qxservice::test {
 
 void registerAllModules();
+
+/// A new record of a registered type, filled from the document.
+IDataPtr filled(int typeId, const bson::BSONObj& document);
 
 /// Numbers of records by type id.
 using Counts = std::map<int, long long>;
