@@ -1,4 +1,7 @@
 #include <qxservice/baserecords/instrument_detail.h>
+#include <qxservice/platform/read_budget.h>
+
+#include <vector>
 
 namespace qxservice {
 namespace {
@@ -12,6 +15,33 @@ void forEachMember(Detail& detail, Visitor visit) {
     visit("m_nVolumeMultiple", detail.m_nVolumeMultiple);
 }
 
+template <class T>
+constexpr bson::BSONType bsonTypeOf() {
+    if (std::same_as<T, std::string>) return bson::BSONType::kString;
+    return std::same_as<T, double> ? bson::BSONType::kDouble : bson::BSONType::kInt;
+}
+
+/// The members as a detail writes them, and the most bytes that it writes beyond those of its texts.
+struct WrittenForm {
+    std::vector<detail::DocumentMember> members;
+    std::size_t defaultSize;
+};
+
+const WrittenForm& writtenForm() {
+    static const WrittenForm measured = [] {
+        WrittenForm form;
+        const CInstrumentDetail start;
+        bson::BSONObjBuilder builder;
+        forEachMember(start, [&](const char* name, const auto& member) {
+            form.members.push_back({name, bsonTypeOf<std::remove_cvref_t<decltype(member)>>()});
+            builder.append(name, member);
+        });
+        form.defaultSize = static_cast<std::size_t>(builder.obj().objsize());
+        return form;
+    }();
+    return measured;
+}
+
 }  // namespace
 
 void encode(bson::BSONObjBuilder& builder, const char* name, const CInstrumentDetail& detail, utils::BsonForm) {
@@ -20,8 +50,15 @@ void encode(bson::BSONObjBuilder& builder, const char* name, const CInstrumentDe
 }
 
 bool decode(const bson::BSONElement& element, CInstrumentDetail& detail) {
-    if (element.type() != bson::BSONType::kObject) return false;
-    for (const bson::BSONElement& item : element.Obj()) {
+    // Either way, the detail may write all its members.
+    const WrittenForm& form = writtenForm();
+    if (element.type() != bson::BSONType::kObject) {
+        detail::chargeWritten(form.defaultSize);
+        return false;
+    }
+    const bson::BSONObj document = element.Obj();
+    if (!detail::holdsExactly(document, form.members)) detail::chargeWritten(form.defaultSize);
+    for (const bson::BSONElement& item : document) {
         forEachMember(detail, [&](const char* memberName, auto& member) {
             if (item.fieldName() == memberName) utils::decode(item, member);
         });

@@ -101,6 +101,7 @@ StructDes* SchemaBuilder::finish(TypeManager::CreateFunction create) {
                             &field.constantMap, field.name, field.parser, field.offset, field.tagC, field.deleteFlag);
     }
     if (base_) schema->insertFields(base_->fields);
+    schema->recordSize_ = recordSize_;
     TypeManager::instance()->registerType(schema.get(), create);
 
     // Both now live until the process ends.

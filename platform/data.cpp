@@ -8,12 +8,15 @@
 #include <stdexcept>
 
 #include "platform/nesting.h"
+#include "platform/read_scope.h"
 #include "platform/record_form.h"
 
 namespace qxservice {
 namespace {
 
-/// Finds the fields that the elements of one document are meant for.
+/// Finds the fields that the elements of one document are meant for. It also sees whether the record writes back no
+/// more than the document held for it: every field, once and in order, in the form of the read, and a numeric type
+/// id. Other elements only make the document larger.
 class FieldFinder {
 public:
     FieldFinder(const StructDes& schema, const bson::BSONObj& document) : schema_(schema), document_(document) {}
@@ -21,15 +24,31 @@ public:
     /// Null if the schema has no such field.
     const FieldDes* find(const bson::BSONElement& element) {
         const std::string_view name = element.fieldName();
-        if (name == kTypeIdName) return nullptr;
+        if (name == kTypeIdName) {
+            hasTypeId_ = hasTypeId_ || isNumber(element);
+            return nullptr;
+        }
         const bool isCompact = !name.empty() && name[0] >= '0' && name[0] <= '9';
         return isCompact ? byPosition(element.index()) : byName(name);
     }
 
+    bool writesBackAsRead(ReadBudget& read) const {
+        if (!inOrder_ || next_ != schema_.fields.size() || !hasTypeId_) return false;
+        if (compactFields_ == 0) return read.isReadForm(next_ == 0 ? ReadForm::kUndecided : ReadForm::kNamed);
+        return compactFields_ == next_ && read.isReadForm(ReadForm::kCompact);
+    }
+
 private:
+    static bool isNumber(const bson::BSONElement& element) {
+        using bson::BSONType;
+        return element.type() == BSONType::kInt || element.type() == BSONType::kLong ||
+               element.type() == BSONType::kDouble;
+    }
+
     const FieldDes* byName(std::string_view name) {
         const std::size_t position = schema_.positionOf(name, next_);
         if (position == schema_.fields.size()) return nullptr;
+        if (position != next_) inOrder_ = false;
         next_ = position + 1;
         return schema_.fields[position];
     }
@@ -41,7 +60,14 @@ private:
         if (!writer_) writer_ = &writerSchema();
         if (*position >= writer_->fields.size()) return nullptr;
         const FieldDes* const field = writer_->fields[*position];
-        return writer_ == &schema_ ? field : byName(field->name);
+        if (writer_ != &schema_) {
+            inOrder_ = false;  // Its name in the written form may be longer.
+            return byName(field->name);
+        }
+        if (*position != next_) inOrder_ = false;
+        ++compactFields_;
+        next_ = static_cast<std::size_t>(*position) + 1;
+        return field;
     }
 
     const StructDes& writerSchema() const {
@@ -55,15 +81,20 @@ private:
     const StructDes& schema_;
     const bson::BSONObj& document_;
     const StructDes* writer_ = nullptr;
-    std::size_t next_ = 0;
+    std::size_t next_ = 0;  // The position after the last field found.
+    bool inOrder_ = true;
+    bool hasTypeId_ = false;
+    std::size_t compactFields_ = 0;
 };
 
 void readFields(IData& record, const bson::BSONObj& document) {
     const NestingLevel level;
-    FieldFinder finder(schemaOf(record), document);
+    const StructDes& schema = schemaOf(record);
+    FieldFinder finder(schema, document);
     for (const bson::BSONElement& element : document) {
         if (const FieldDes* const field = finder.find(element)) field->parser->readBson(&record, element, field);
     }
+    if (!finder.writesBackAsRead(level.state().read)) detail::chargeDefaultRecord(schema, level.state().depth);
 }
 
 /// Whether the field's parser can answer "not equal" for equal values: it looks into no container or pointer.
@@ -80,6 +111,19 @@ bool writesSameValue(const IData& a, const IData& b, const FieldDes& field) {
     const bson::BSONObj ours = written(a);
     const bson::BSONObj theirs = written(b);
     return ours.binaryEqual(theirs) || ours.equals(theirs, kMaxWrittenDepth);
+}
+
+/// Levels of records in a document that a record wrote: its own, and one for each record nested in it.
+int recordLevels(const bson::BSONObj& document) {
+    int below = 0;
+    for (const bson::BSONElement& element : document) {
+        const bson::BSONType type = element.type();
+        if (type != bson::BSONType::kObject && type != bson::BSONType::kArray) continue;
+        const bson::BSONObj nested = element.Obj();
+        const bool isRecord = type == bson::BSONType::kObject && nested.begin()->fieldName() == kTypeIdName;
+        below = std::max(below, recordLevels(nested) - (isRecord ? 0 : 1));
+    }
+    return 1 + below;
 }
 
 bson::BSONObj toBson(const IData& record, utils::BsonForm form, const IData* reference) {
@@ -122,15 +166,21 @@ bson::BSONObj IData::toCompactBson(const IData* reference) const {
 }
 
 void IData::bsonValueFromObj(bson::BSONObj document) {
-    // Writing also visits the embedded records that a document leaves out, so it can go deeper than reading did.
-    // The rare read that gets past half the limit therefore ends with a trial: what is accepted can be written.
-    static constinit thread_local bool wentDeep = false;
-    const int depth = NestingLevel::depth();
-    if (depth == 0) wentDeep = false;
-    if (depth == kMaxNesting / 2) wentDeep = true;
-
+    const ReadScope read(static_cast<std::size_t>(document.objsize()));
     readFields(*this, document);
-    if (depth == 0 && wentDeep) toBsonWithBson();
+}
+
+StructDes::DefaultCost StructDes::defaultCost() const {
+    constexpr int kLevelBits = 8;
+    std::uint64_t measured = defaultCost_.load(std::memory_order_relaxed);
+    if (measured == 0) {
+        const NestingLevel::Apart apart;
+        const bson::BSONObj named = prototype->toBsonWithBson();
+        const auto bytes = static_cast<std::uint64_t>(std::max(named.objsize(), prototype->toCompactBson().objsize()));
+        measured = bytes << kLevelBits | static_cast<std::uint64_t>(recordLevels(named));
+        defaultCost_.store(measured, std::memory_order_relaxed);
+    }
+    return {static_cast<std::size_t>(measured >> kLevelBits), static_cast<int>(measured & ((1U << kLevelBits) - 1))};
 }
 
 int IData::getOffset(int fieldId) const {

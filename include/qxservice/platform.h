@@ -9,6 +9,7 @@
 #include <qxservice/platform/field_parse.h>
 #include <qxservice/platform/hashing.h>
 #include <qxservice/platform/obj_counter.h>
+#include <qxservice/platform/read_budget.h>
 #include <qxservice/platform/struct_des.h>
 #include <qxservice/platform/type_manager.h>
 #include <qxservice/platform/values.h>

@@ -1,8 +1,12 @@
+#include <gmock/gmock.h>
 #include <boost/make_shared.hpp>
+
+#include <thread>
 
 #include "machinery/toy_records.h"
 #include "support/expectations.h"
 #include "support/registry.h"
+#include "support/samples.h"
 
 namespace qxservice::test {
 namespace {
@@ -30,10 +34,15 @@ boost::shared_ptr<Link> chain(int links) {
 }
 
 template <class T>
-T roundTrip(const T& record) {
+T readBack(const bson::BSONObj& written) {
     T received;
-    received.bsonValueFromObj(record.toBsonWithBson());
+    received.bsonValueFromObj(written);
     return received;
+}
+
+template <class T>
+T roundTrip(const T& record) {
+    return readBack<T>(record.toBsonWithBson());
 }
 
 TEST(Nesting, GoesToAHundredLevels) {
@@ -93,6 +102,86 @@ TEST(Size, OfAMapIsNoObstacleToReadingItBack) {
     Holder holder;
     for (int key = 0; key < 500'001; ++key) holder.totals.emplace_hint(holder.totals.end(), key, -key);
     EXPECT_TRUE(roundTrip(holder).totals == holder.totals);
+}
+
+#ifdef QX_SANITIZED
+constexpr std::size_t kLargeDocument = 2 << 20;  // The sanitizers make the largest too slow.
+#else
+constexpr std::size_t kLargeDocument = 16 << 20;
+#endif
+
+TEST(Budget, KeepsWhatIsAcceptedWritable) {
+    const std::string typedLeaf = typedItem(Leaf::kTypeId);
+    const std::string integer("\x10\0\x07\0\0\0", 6);
+    struct Case {
+        std::string field;
+        std::string_view item;
+    };
+    for (const auto& [field, item] : std::initializer_list<Case>{
+             {"numbers", kNullItem},
+             {"prices", kNullItem},
+             {"prices", integer},
+             {"texts", kNullItem},
+             {"leaves", kNullItem},
+             {"leaves", kEmptyDocumentItem},
+             {"pointers", kNullItem},
+             {"pointers", typedLeaf},
+             {"anything", typedLeaf},
+             {"ranges", kNullItem},
+             {"errors", kEmptyDocumentItem},
+             {"instruments", kNullItem},
+             {"names", kNullItem},
+             {"totals", integer},
+             {"groups", kNullItem},
+             {"byId", integer},
+         }) {
+        for (const std::size_t size : {std::size_t{90'000}, kLargeDocument}) {
+            SCOPED_TRACE(field + " of " + std::to_string(size) + " bytes, items of " + std::to_string(item.size()));
+            acceptedAndWrittenBack(Holder::kTypeId, longArray(Holder::kTypeId, field, item, size));
+        }
+    }
+}
+
+TEST(Budget, RefusesBeforeItAllocatesWhatIsOver) {
+    // Each null becomes a whole Leaf, and each {} a Leaf of its own that writes its fields too.
+    for (const auto& [field, item] : {std::pair{"leaves", kNullItem}, std::pair{"pointers", kEmptyDocumentItem}}) {
+        const bson::BSONObj document = longArray(Holder::kTypeId, field, item, kLargeDocument);
+        EXPECT_THAT(messageOf<ReadBudgetExceeded>([&] { Holder().bsonValueFromObj(document); }),
+                    testing::StartsWith("the read would "));
+    }
+#ifndef QX_SANITIZED
+    // 134 MiB of default doubles would be written, and 256 MiB of empty texts would be held.
+    EXPECT_THAT(messageOf<ReadBudgetExceeded>(
+                    [] { Holder().bsonValueFromObj(longArray(Holder::kTypeId, "prices", kNullItem, 16 << 20)); }),
+                testing::HasSubstr("write more than 134217728 bytes"));
+    EXPECT_THAT(messageOf<ReadBudgetExceeded>(
+                    [] { Holder().bsonValueFromObj(longArray(Holder::kTypeId, "texts", kNullItem, 16 << 20)); }),
+                testing::HasSubstr("allocate more than"));
+#endif
+}
+
+TEST(Budget, BelongsToOneReadOnOneThread) {
+    // Each read makes ints that write about 100 MiB: within the budget once, but not twice.
+    const bson::BSONObj document = longArray(Holder::kTypeId, "numbers", kNullItem, kLargeDocument);
+    const auto readTwice = [&] {
+        for (int time = 0; time < 2; ++time) EXPECT_NO_THROW(Holder().bsonValueFromObj(document));
+    };
+    std::thread other(readTwice);
+    readTwice();
+    other.join();
+}
+
+TEST(Budget, AcceptsEveryRecordThatCanBeWritten) {
+    // Many whole records in either form, up to a few bytes short of what a builder may hold.
+    constexpr std::size_t kLeaves = 10'000;
+    Holder holder;
+    holder.leaves.resize(kLeaves);
+    for (Leaf& leaf : holder.leaves) leaf.note.assign(bson::kMaxBufferSize / kLeaves - 100, 'n');
+    const auto written = static_cast<std::size_t>(holder.toBsonWithBson().objsize());
+    holder.leaves.back().note.append(bson::kMaxBufferSize - written, 'n');
+    ASSERT_EQ(static_cast<std::size_t>(holder.toBsonWithBson().objsize()), bson::kMaxBufferSize);
+    EXPECT_TRUE(readBack<Holder>(holder.toBsonWithBson()) == holder);
+    EXPECT_TRUE(readBack<Holder>(holder.toCompactBson()) == holder);
 }
 
 }  // namespace

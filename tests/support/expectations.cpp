@@ -29,4 +29,25 @@ void expectKeyTextsAndNoLogText(std::initializer_list<TextCase> cases) {
     for (const TextCase& each : cases) expectLogTexts({{each.typeId, each.fields, ""}});
 }
 
+bool acceptedAndWrittenBack(int typeId, const bson::BSONObj& document) {
+    const CountWatch counts;
+    bool accepted = true;
+    {
+        const IDataPtr record = TypeManager::instance()->create(typeId);
+        try {
+            record->bsonValueFromObj(document);
+        } catch (const ReadBudgetExceeded&) {
+            accepted = false;
+        }
+        for (const bson::BSONObj& written : {record->toBsonWithBson(), record->toCompactBson()}) {
+            if (!accepted) continue;
+            const IDataPtr received = TypeManager::instance()->create(typeId);
+            received->bsonValueFromObj(written);
+            EXPECT_TRUE(received->isEqual(record.get()));
+        }
+    }
+    EXPECT_EQ(counts.changes(), Counts());
+    return accepted;
+}
+
 }  // namespace qxservice::test

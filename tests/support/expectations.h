@@ -41,6 +41,11 @@ void expectKeyTexts(std::initializer_list<TextCase> cases);
 /// Shows that a secret among the fields reaches neither text.
 void expectKeyTextsAndNoLogText(std::initializer_list<TextCase> cases);
 
+/// Reads the document into a new record of that type. What is accepted must read back from what it writes in either
+/// form; a read that is refused over its budget must leave a record that can still be written. Either way no record
+/// may stay counted. Returns whether the read was accepted.
+bool acceptedAndWrittenBack(int typeId, const bson::BSONObj& document);
+
 /// What `action` throws as an E; fails the test if it throws nothing.
 template <class E = std::exception, class Action>
 std::string messageOf(Action action) {

@@ -1,5 +1,8 @@
 #include "support/samples.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <string>
 #include <string_view>
@@ -76,5 +79,34 @@ private:
 }  // namespace
 
 bson::BSONObj sampleOf(int typeId) { return json(SampleWriter().record(*TypeManager::instance()->find(typeId))); }
+
+std::string typedItem(int typeId) {
+    bson::BSONObjBuilder builder;
+    builder.append("_t", typeId);
+    const bson::BSONObj document = builder.obj();
+    return std::string("\x03", 2) + std::string(document.objdata(), static_cast<std::size_t>(document.objsize()));
+}
+
+bson::BSONObj longArray(int typeId, const std::string& field, std::string_view item, std::size_t size) {
+    const auto appendLength = [](std::string& bytes, std::size_t length) {
+        const auto value = static_cast<std::int32_t>(length);
+        bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+    };
+    std::string head;
+    appendLength(head, 0);
+    head += std::string("\x10_t\0", 4);
+    appendLength(head, static_cast<std::size_t>(typeId));
+    head += '\x04' + field + '\0';
+    constexpr std::size_t kFrame = 4 + 1 + 1;  // The array's length and terminator, and the document's terminator.
+    const std::size_t items = (size - std::min(size, head.size() + kFrame)) / item.size();
+
+    std::string bytes = head;
+    appendLength(bytes, 4 + items * item.size() + 1);
+    for (std::size_t count = 0; count < items; ++count) bytes += item;
+    bytes += std::string("\0\0", 2);
+    const auto total = static_cast<std::int32_t>(bytes.size());
+    std::memcpy(bytes.data(), &total, sizeof total);
+    return bson::BSONObj::fromBytes(bytes.data(), bytes.size());
+}
 
 }  // namespace qxservice::test

@@ -4,6 +4,7 @@
 // vector, a set or a pair as its items, a map as key, value, key, value in ascending order of key.
 
 #include <qxservice/framework/field_types.h>
+#include <qxservice/platform/read_budget.h>
 #include <qxservice/platform/type_manager.h>
 
 #include <boost/make_shared.hpp>
@@ -12,8 +13,56 @@
 
 namespace qxservice {
 
+// A reader leaves a value as it was when the element does not fit, and then charges the read for writing what it kept;
+// see read_budget.h.
+
 template <class T>
 void readValue(const bson::BSONElement& element, T& value);
+
+namespace detail {
+
+/// What a key or a set's item writes with its start value: 0, or the empty text.
+template <CollectionKey T>
+constexpr std::size_t startValueSize() {
+    return std::same_as<T, int> ? sizeof(std::int32_t) : sizeof(std::int32_t) + 1;
+}
+
+/// What an empty container writes, less its type and name.
+inline constexpr std::size_t kEmptyArraySize = 5;
+
+/// Whether the array's index names ascend, so that its items can be taken in the order in which they lie.
+QX_PLATFORM_API bool ascends(const bson::BSONObj& items);
+
+/// Visits an array's items in the order of their index names, as BSONElement::Array() gives them.
+template <class Visit>
+void forEachByPosition(const bson::BSONElement& array, Visit visit) {
+    const bson::BSONObj items = array.Obj();
+    if (ascends(items)) {
+        for (const bson::BSONElement& item : items) {
+            if (const auto position = item.index()) visit(*position, item);
+        }
+        return;
+    }
+    chargeMemory(static_cast<std::size_t>(items.nFields()) * sizeof(bson::ArrayItem));
+    for (const auto& [position, item] : array.Array()) visit(position, item);
+}
+
+/// What the type bytes, names and terminators of so many array items take: 0, 1, 2 …
+QX_PLATFORM_API std::size_t arrayNamesSize(std::size_t items);
+
+/// Charges what the items that an array read added to a container write in names beyond what the document held.
+inline void chargeArrayNames(std::size_t itemsBefore, std::size_t itemsAfter, std::size_t documentNamesSize) {
+    const std::size_t written = arrayNamesSize(itemsAfter) - arrayNamesSize(itemsBefore);
+    if (written > documentNamesSize) chargeWritten(written - documentNamesSize);
+}
+
+/// Charges a tree node that is about to hold a T.
+template <class T>
+void chargeNode() {
+    chargeMemory(sizeof(T) + kAllocationOverhead);
+}
+
+}  // namespace detail
 
 /// A document gives the pointer a new record, so whoever shares the old one sees no change. The record is of the type
 /// that the document names if that is a T or derived from one, and else a plain T.
@@ -21,20 +70,28 @@ template <class T>
 void readRecordPtr(const bson::BSONElement& element, boost::shared_ptr<T>& pointer) {
     if (element.type() != bson::BSONType::kObject) return;
     const bson::BSONObj document = element.Obj();
-    pointer = boost::dynamic_pointer_cast<T>(TypeManager::instance()->create(typeIdOf(document)));
-    if (!pointer) pointer = boost::make_shared<T>();
+    pointer = boost::dynamic_pointer_cast<T>(detail::createRecord(typeIdOf(document)));
+    if (!pointer) {
+        detail::chargeMemory(sizeof(T) + detail::kAllocationOverhead);
+        pointer = boost::make_shared<T>();
+    }
     pointer->bsonValueFromObj(document);
 }
 
 /// An array replaces the vector. Items count in stored order, and one that does not fit leaves a default element.
 template <class T>
 void readVector(const bson::BSONElement& element, std::vector<T>& vector) {
-    if (element.type() != bson::BSONType::kArray) return;
+    if (element.type() != bson::BSONType::kArray) return detail::chargeWritten(detail::kEmptyArraySize);
     const bson::BSONObj items = element.Obj();
+    const auto count = static_cast<std::size_t>(items.nFields());
+    detail::chargeMemory(count * sizeof(T));
     vector.clear();
-    // Growing would copy records field by field, which costs more than counting them first.
-    if constexpr (detail::Record<T>) vector.reserve(static_cast<std::size_t>(items.nFields()));
-    for (const bson::BSONElement& item : items) readValue(item, vector.emplace_back());
+    vector.reserve(count);  // Growing would copy records field by field, which costs more than counting them first.
+    std::size_t position = 0;
+    for (const bson::BSONElement& item : items) {
+        readValue(item, vector.emplace_back());
+        detail::chargeItemName(position++, item.fieldName().size());
+    }
 }
 
 /// An array adds to the map and never overwrites: a key keeps the first value that it got.
@@ -43,27 +100,36 @@ void readVector(const bson::BSONElement& element, std::vector<T>& vector) {
 /// before it, such a value is the default, and a trailing key adds nothing.
 template <class Key, class Value>
 void readMap(const bson::BSONElement& element, std::map<Key, Value>& map) {
-    if (element.type() != bson::BSONType::kArray) return;
+    if (element.type() != bson::BSONType::kArray) return detail::chargeWritten(detail::kEmptyArraySize);
+    const std::size_t entriesBefore = map.size();
+    std::size_t documentNamesSize = 0;
     Key key{};
     bool keyIsNew = true;  // Saves looking up one long key over and over.
+    bool keyIsRead = false;  // Else the key is the default, which the document does not hold.
     const auto insert = [&](const bson::BSONElement& item) {
         Value value{};
         readValue(item, value);
-        if (std::exchange(keyIsNew, false)) map.try_emplace(map.end(), key, std::move(value));
+        if (!std::exchange(keyIsNew, false)) return;
+        if (!map.empty() && !(map.rbegin()->first < key) && map.contains(key)) return;
+        if (!keyIsRead) detail::chargeWritten(detail::startValueSize<Key>());
+        detail::chargeNode<std::pair<const Key, Value>>();
+        map.try_emplace(map.end(), key, std::move(value));
     };
 
     std::uint64_t expected = 0;
-    for (const auto& [position, item] : element.Array()) {
+    detail::forEachByPosition(element, [&](std::uint64_t position, const bson::BSONElement& item) {
+        documentNamesSize += 2 + item.fieldName().size();
         // However long a gap is, only its first missing value can add an entry.
         const std::uint64_t nextValuePosition = expected | 1;
         if (position > nextValuePosition) insert({});
         if (position % 2 == 1) {
             insert(item);
         } else if (utils::Codec<Key>::instance().bsonValue(item, key)) {
-            keyIsNew = true;
+            keyIsNew = keyIsRead = true;
         }
         expected = position + 1;
-    }
+    });
+    detail::chargeArrayNames(2 * entriesBefore, 2 * map.size(), documentNamesSize);
 }
 
 /// Any element that is present empties the set, and an array then fills it. Items count by their index names; one that
@@ -72,15 +138,26 @@ template <class T>
 void readSet(const bson::BSONElement& element, std::set<T>& set) {
     if (element.eoo()) return;
     set.clear();
-    if (element.type() != bson::BSONType::kArray) return;
+    if (element.type() != bson::BSONType::kArray) return detail::chargeWritten(detail::kEmptyArraySize);
+    std::size_t documentNamesSize = 0;
+    const auto insert = [&](T&& value) {
+        if (set.contains(value)) return;
+        detail::chargeNode<T>();
+        set.insert(set.end(), std::move(value));
+    };
     std::uint64_t expected = 0;
-    for (const auto& [position, item] : element.Array()) {
-        if (position != expected) set.emplace();
+    detail::forEachByPosition(element, [&](std::uint64_t position, const bson::BSONElement& item) {
+        documentNamesSize += 2 + item.fieldName().size();
+        if (position != expected) {
+            detail::chargeWritten(detail::startValueSize<T>());
+            insert(T{});
+        }
         T value{};
         readValue(item, value);
-        set.insert(set.end(), std::move(value));
+        insert(std::move(value));
         expected = position + 1;
-    }
+    });
+    detail::chargeArrayNames(0, set.size(), documentNamesSize);
 }
 
 /// Takes only an array of exactly two positions.
@@ -101,6 +178,7 @@ void readValue(const bson::BSONElement& element, T& value) {
     } else if constexpr (detail::RecordPtr<T>) {
         readRecordPtr(element, value);
     } else if constexpr (detail::ValuePtr<T>) {
+        detail::chargeMemory(sizeof(typename T::element_type) + detail::kAllocationOverhead);
         value = std::make_shared<typename T::element_type>();
         readValue(element, *value);
     } else if constexpr (detail::Enum<T>) {

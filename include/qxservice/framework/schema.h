@@ -83,6 +83,7 @@ public:
     template <class T>
     static StructDes* registerType(TypeManager::CreateFunction create) {
         SchemaBuilder builder(T::kTypeId, new T);
+        builder.recordSize_ = sizeof(T);
         using Base = detail::BaseRecord<T>;
         if constexpr (!std::is_same_v<Base, IData>) builder.setBase(Base::s_desc, typeid(Base));
         const T& prototype = static_cast<const T&>(*builder.prototype_);
@@ -107,6 +108,7 @@ private:
     std::unique_ptr<const IData> prototype_;
     const StructDes* base_ = nullptr;
     unsigned defaultMask_ = 0x7FE;
+    std::size_t recordSize_ = 0;
     std::vector<FieldRow> rows_;
 };
 

@@ -22,7 +22,8 @@ enum class BsonForm { kNamed, kCompact };
 
 // A type has a codec when it has an encode() and a decode().
 //
-// decode() returns false, and leaves the value as it was, for an element that does not fit. A number fits a numeric
+// decode() returns false, and leaves the value as it was, for an element that does not fit. During a read it then
+// charges the read's budget for writing the value that it kept (see read_budget.h). A number fits a numeric
 // value of another kind if nothing is lost; otherwise the types must match. An empty pointer is written as null.
 
 template <class T>

@@ -2,7 +2,9 @@
 
 #include <qxservice/export.h>
 
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -92,7 +94,20 @@ public:
     /// The field with that id, or null.
     const FieldDes* findField(int id) const;
 
+    /// What a record of start values writes: bytes in the larger of the two forms, and levels of records, its own
+    /// included. Measured on first use, which throws as writing does if a type that it embeds is not registered.
+    struct DefaultCost {
+        std::size_t bytes;
+        int levels;
+    };
+    DefaultCost defaultCost() const;
+
+    /// The size of the record class, for a type that the schema builder registered; else 0.
+    std::size_t recordSize() const { return recordSize_; }
+
 private:
+    friend class SchemaBuilder;
+
     void add(FieldDes* field);
     std::size_t lookUp(std::string_view name) const;
     std::size_t slotOf(std::string_view name) const;
@@ -100,6 +115,8 @@ private:
     std::vector<std::unique_ptr<FieldDes>> ownFields_;
     std::vector<std::string_view> names_;  // By position.
     std::vector<std::size_t> slots_;  // A hash table of positions, with open addressing.
+    std::size_t recordSize_ = 0;
+    mutable std::atomic<std::uint64_t> defaultCost_{0};  // Bytes << 8 | levels, once measured.
 };
 
 /// The record's schema. Throws a std::logic_error that names the class if its type is not registered.
