@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace qxservice {
@@ -9,7 +10,36 @@ namespace {
 
 constexpr int kFieldIdsPerType = 100;
 
+/// The registration function of each module, with the first and the last type id of each range that it registers.
+constexpr struct {
+    int first;
+    int last;
+    const char* function;
+} kRegistrations[] = {
+    {504, 754, "regist_BaseRecords"},           {866, 866, "regist_RecordsPlus2"},
+    {2401, 2413, "regist_LzrPbCommon"},         {2701, 2768, "regist_StockOptionCommon"},
+    {4741, 4741, "regist_BaseRecords"},         {7101, 7160, "regist_ClientTraderCommon"},
+    {9001, 9060, "regist_RecordsPlus2"},        {12201, 12437, "regist_ItsmStructs"},
+    {13901, 13918, "regist_CreditStructs"},     {14500, 14524, "regist_MonitorStructs"},
+    {16385, 16385, "regist_ItsmStructs"},       {22902, 22906, "regist_InterBankCommon"},
+    {23401, 23574, "regist_RiskControlCommon"}, {30001, 30018, "regist_BaseRecords"},
+};
+
+/// What insertField takes for a field without labels.
+const char* const kNoLabels[] = {""};
+
 }  // namespace
+
+namespace detail {
+
+const char* registrationOf(int typeId) {
+    for (const auto& [first, last, function] : kRegistrations) {
+        if (first <= typeId && typeId <= last) return function;
+    }
+    return nullptr;
+}
+
+}  // namespace detail
 
 FieldRow& FieldRow::label(const char* text) { return labels({text}); }
 
@@ -57,10 +87,14 @@ SchemaBuilder::SchemaBuilder(const int& typeId, const IData* prototype) : typeId
 
 SchemaBuilder::~SchemaBuilder() = default;
 
-void SchemaBuilder::setBase(const StructDes* base, const std::type_info& baseType) {
+void SchemaBuilder::setBase(const StructDes* base, const std::type_info& baseType, int baseTypeId) {
     if (!base) {
-        throw std::logic_error(className(*prototype_) + " cannot be registered before its base " +
-                               qualifiedName(baseType) + ": call regist_BaseRecords() first");
+        std::string message =
+            className(*prototype_) + " cannot be registered before its base " + qualifiedName(baseType);
+        if (const char* const registration = detail::registrationOf(baseTypeId)) {
+            message += std::string(": call ") + registration + "() first";
+        }
+        throw std::logic_error(message);
     }
     base_ = base;
 }
@@ -92,21 +126,30 @@ int SchemaBuilder::offsetOf(const void* member) const {
     return static_cast<int>(static_cast<const char*>(member) - reinterpret_cast<const char*>(prototype_.get()));
 }
 
-StructDes* SchemaBuilder::finish(TypeManager::CreateFunction create) {
+void SchemaBuilder::finish(StructDes*& published, TypeManager::CreateFunction create) {
     auto schema = std::make_unique<StructDes>(typeId_, base_ ? base_->typeId : kNoTypeId, prototype_.get());
-    for (const FieldRow& row : rows_) {
-        const FieldDes& field = row.field_;
-        schema->insertField(field.id, field.typeCode, static_cast<int>(row.labels_.size()), row.labels_.data(),
-                            field.tagA, field.tagB, field.nestedTypeId, field.mask, field.typeText.c_str(), field.flags,
-                            &field.constantMap, field.name, field.parser, field.offset, field.tagC, field.deleteFlag);
-    }
-    if (base_) schema->insertFields(base_->fields);
     schema->recordSize_ = recordSize_;
-    TypeManager::instance()->registerType(schema.get(), create);
+    published = schema.get();
+    try {
+        for (const FieldRow& row : rows_) {
+            const FieldDes& field = row.field_;
+            // A constant map given empty is no map: the schema holds an empty one for both.
+            schema->insertField(field.id, field.typeCode, static_cast<int>(row.labels_.size()),
+                                row.labels_.empty() ? kNoLabels : row.labels_.data(), field.tagA, field.tagB,
+                                field.nestedTypeId, field.mask, field.typeText.c_str(), field.flags,
+                                field.constantMap.empty() ? nullptr : &field.constantMap, field.name, field.parser,
+                                field.offset, field.tagC, field.deleteFlag);
+        }
+        if (base_) schema->insertFields(base_->fields);
+        TypeManager::instance()->registerType(schema.get(), create);
+    } catch (...) {
+        published = nullptr;
+        throw;
+    }
 
     // Both now live until the process ends.
     prototype_.release();
-    return schema.release();
+    schema.release();
 }
 
 }  // namespace qxservice

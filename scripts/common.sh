@@ -3,7 +3,8 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-readonly BUILD_PACKAGES=(g++ cmake ninja-build libboost-dev libbson-dev)
+# The presets build with Ninja. make is CMake's default, which README.md's commands and a host's own build use.
+readonly BUILD_PACKAGES=(g++ cmake make ninja-build libboost-dev libbson-dev)
 readonly TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev)
 readonly CLANG_PACKAGES=(clang libclang-rt-dev)
 

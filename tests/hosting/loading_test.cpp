@@ -1,6 +1,7 @@
 // A host that links only the platform library, and loads the records library at run time.
 
 #include <qxservice/baserecords.h>
+#include <qxservice/framework/schema.h>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,8 @@ TEST(Loading, FindsTheModulesByNameAndSharesOneRegistryAndOneCounter) {
     EXPECT_TRUE(registry.typeIds().empty());
 
     regist_BaseRecords();
+    // Every type is blamed on the function that registers it, when a type derived from it comes too early.
+    for (const int typeId : registry.typeIds()) EXPECT_STREQ(detail::registrationOf(typeId), "regist_BaseRecords");
     const struct {
         const char* name;
         std::size_t types;
@@ -47,8 +50,10 @@ TEST(Loading, FindsTheModulesByNameAndSharesOneRegistryAndOneCounter) {
         const auto registerModule = reinterpret_cast<RegistrationFunction>(lookUp(library, name));
         ASSERT_TRUE(registerModule);
         EXPECT_EQ(registerModule(), 0);
-        ASSERT_EQ(registry.typeIds().size(), before + types);
-        EXPECT_EQ(registry.typeIds()[before], firstId);
+        const std::vector<int> typeIds = registry.typeIds();
+        ASSERT_EQ(typeIds.size(), before + types);
+        EXPECT_EQ(typeIds[before], firstId);
+        for (std::size_t i = before; i < typeIds.size(); ++i) EXPECT_STREQ(detail::registrationOf(typeIds[i]), name);
     }
 
     // A credit account is counted in the records library, and its base part in the platform library.

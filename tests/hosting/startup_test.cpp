@@ -1,5 +1,6 @@
 // A host's start-up, with its mistakes. Registration cannot be undone, so this is one story in a process of its own.
 
+#include <qxservice/framework/registration.h>
 #include <qxservice/records.h>
 
 #include <gmock/gmock.h>
@@ -9,6 +10,20 @@
 #include "support/expectations.h"
 
 namespace qxservice::test {
+
+/// Types of a host that derive from the library's.
+class HostOrderReport : public StockOptionQueryOrderResp {
+    QX_RECORD(HostOrderReport, 40001)
+};
+
+class HostLogEntry : public CItsmOperationLogInfo {
+    QX_RECORD(HostLogEntry, 40002)
+};
+
+QX_SCHEMA(HostOrderReport) {}
+
+QX_SCHEMA(HostLogEntry) {}
+
 namespace {
 
 using testing::AllOf;
@@ -40,6 +55,18 @@ void forgetTheBaseRecordsAndTryAgain() {
     for (const int typeId : {13901, 13902, 13903}) EXPECT_EQ(ObjCounter::count(typeId), 1) << typeId;
 }
 
+void registerAHostTypeBeforeTheModuleOfItsBase() {
+    EXPECT_THAT(messageOf<std::logic_error>(regist_<HostOrderReport>),
+                HasSubstr("its base qxservice::StockOptionQueryOrderResp: call regist_StockOptionCommon() first"));
+    EXPECT_THAT(messageOf<std::logic_error>(regist_<HostLogEntry>),
+                HasSubstr("its base qxservice::CItsmOperationLogInfo: call regist_ItsmStructs() first"));
+    EXPECT_EQ(HostLogEntry::s_desc, nullptr);
+
+    regist_StockOptionCommon();
+    regist_<HostOrderReport>();
+    EXPECT_EQ(TypeManager::instance()->find(HostOrderReport::kTypeId), HostOrderReport::s_desc);
+}
+
 void registerTheBackOffice() {
     const std::vector<int> added = addedBy(regist_ItsmStructs);
     EXPECT_EQ(added.size(), 183U);
@@ -62,6 +89,7 @@ void forgetAModuleThatAnotherEmbeds() {
 TEST(Startup, ReportsWhatIsMissingAndGoesOnOnceItIsThere) {
     ASSERT_THAT(typeIds(), ElementsAre());
     forgetTheBaseRecordsAndTryAgain();
+    registerAHostTypeBeforeTheModuleOfItsBase();
     registerTheBackOffice();
     forgetAModuleThatAnotherEmbeds();
 }

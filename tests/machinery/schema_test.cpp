@@ -35,10 +35,17 @@ QX_SCHEMA(KeyOutOfOrder) {
     QX_FIELD(2, b);
 }
 
+class Orphan : public toy::NeverRegistered {
+    QX_RECORD(Orphan, 813)
+};
+
+QX_SCHEMA(Orphan) {}
+
 namespace {
 
 using namespace toy;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 
 /// Each field as "id code nestedTypeId typeText".
@@ -115,6 +122,8 @@ TEST(Schema, IsRefusedWholeIfItContradictsItselfOrAnother) {
     expectRefused<TakenId>("belongs to toy::Leaf");
     expectRefused<RepeatedName>("(id) repeats");
     expectRefused<KeyOutOfOrder>("in the order of their rows");
+    expectRefused<Orphan>("before its base toy::NeverRegistered");
+    EXPECT_THAT(messageOf<std::logic_error>(regist_<Orphan>), EndsWith("toy::NeverRegistered"));
     EXPECT_EQ(TypeManager::instance()->find(801), Leaf::s_desc);
 }
 

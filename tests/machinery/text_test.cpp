@@ -46,6 +46,7 @@ TEST(LogText, HasOneFormForEachKindOfField) {
         {Holder::kTypeId, "{'pointers': [null, {'id': 2}], 'totals': [2, 20, 1, 10]}",
          "id:1,pointers[id:2,,]totals[1:10,2:20,]"},
         {Holder::kTypeId, "{'pointers': [null]}", "id:1,pointers[]"},
+        {Holder::kTypeId, "{'byId': [1, null, 2, {'id': 5}, 3, null]}", "id:1,byId[1:,2:id:5,,3:,]"},
     });
 }
 

@@ -68,6 +68,7 @@ bson::StringBuilder& Holder::toLogStream(bson::StringBuilder& out) const {
     QX_LOG(leaves);
     QX_LOG(pointers);
     QX_LOG(totals);
+    QX_LOG(byId);
     return out;
 }
 

@@ -18,7 +18,7 @@ namespace detail {
 
 QX_PLATFORM_API void logRecord(bson::StringBuilder& out, const IData& record);
 
-/// Appends a value and its comma. An empty pointer appends neither.
+/// Appends a value and its comma. An empty pointer appends neither, unless it is the value of a pair.
 template <class T>
 void logItem(bson::StringBuilder& out, const T& item) {
     if constexpr (RecordPtr<T>) {
@@ -27,7 +27,15 @@ void logItem(bson::StringBuilder& out, const T& item) {
         logRecord(out, item);
         out << ',';
     } else if constexpr (Pair<T>) {
-        logItem(out << item.first << ':', item.second);
+        out << item.first << ':';
+        if constexpr (RecordPtr<typename T::second_type>) {
+            // Keeps the comma, so that the next key stands apart.
+            if (!item.second) {
+                out << ',';
+                return;
+            }
+        }
+        logItem(out, item.second);
     } else if constexpr (Enum<T>) {
         out << static_cast<int>(item) << ',';
     } else {
@@ -42,7 +50,7 @@ void logItem(bson::StringBuilder& out, const T& item) {
 ///     number, text      name:value,
 ///     record pointer    name [text]          nothing if it is empty
 ///     vector            name[item,item,]     nothing if it is empty
-///     map               name[key:value,]     nothing if it is empty
+///     map               name[key:value,]     nothing if it is empty; an empty pointer as key:,
 ///     embedded record   text                 without its name
 template <class T>
 void logField(bson::StringBuilder& out, std::string_view name, const T& value) {

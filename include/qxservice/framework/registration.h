@@ -21,7 +21,7 @@ IDataPtr createRecord() {
 /// Registers T unless that has been done.
 template <class T>
 void regist_() {
-    if (!T::s_desc) T::s_desc = SchemaBuilder::registerType<T>(createRecord<T>);
+    if (!T::s_desc) SchemaBuilder::registerType<T>(createRecord<T>);
 }
 
 /// Runs a module's steps, given as a lambda, and returns 0. Once they have finished, later calls do nothing. If they

@@ -55,6 +55,9 @@ IData* nearestBase(IData*, const void*);
 template <class T>
 using BaseRecord = std::remove_pointer_t<decltype(nearestBase(std::declval<T*>(), std::declval<T*>()))>;
 
+/// The library function that registers the type with this id, or null if none does.
+QX_PLATFORM_API const char* registrationOf(int typeId);
+
 template <class T>
 void describeType(FieldDes& field) {
     field.typeCode = typeCode<T>();
@@ -79,17 +82,18 @@ public:
         return addRow(number, name, &member, detail::describeType<std::conditional_t<kSupported, T, int>>);
     }
 
-    /// Builds and registers the schema of T. If that throws, nothing of it stays.
+    /// Builds the schema of T, makes it T::s_desc and registers it. If that throws, nothing of it stays and T::s_desc
+    /// is null again.
     template <class T>
-    static StructDes* registerType(TypeManager::CreateFunction create) {
+    static void registerType(TypeManager::CreateFunction create) {
         SchemaBuilder builder(T::kTypeId, new T);
         builder.recordSize_ = sizeof(T);
         using Base = detail::BaseRecord<T>;
-        if constexpr (!std::is_same_v<Base, IData>) builder.setBase(Base::s_desc, typeid(Base));
+        if constexpr (!std::is_same_v<Base, IData>) builder.setBase(Base::s_desc, typeid(Base), Base::kTypeId);
         const T& prototype = static_cast<const T&>(*builder.prototype_);
         prototype.describe(builder);
         prototype.visitKey([&](const auto&... members) { builder.markKey({&members...}); });
-        return builder.finish(create);
+        builder.finish(T::s_desc, create);
     }
 
 private:
@@ -98,11 +102,11 @@ private:
     SchemaBuilder(const int& typeId, const IData* prototype);
     ~SchemaBuilder();
 
-    void setBase(const StructDes* base, const std::type_info& baseType);
+    void setBase(const StructDes* base, const std::type_info& baseType, int baseTypeId);
     FieldRow& addRow(int number, const char* name, const void* member, void (*describeType)(FieldDes&));
     void markKey(std::initializer_list<const void*> members);
     int offsetOf(const void* member) const;
-    StructDes* finish(TypeManager::CreateFunction create);
+    void finish(StructDes*& published, TypeManager::CreateFunction create);
 
     int typeId_;
     std::unique_ptr<const IData> prototype_;
