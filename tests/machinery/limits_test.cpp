@@ -105,7 +105,7 @@ TEST(Size, OfAMapIsNoObstacleToReadingItBack) {
 }
 
 #ifdef QX_SANITIZED
-constexpr std::size_t kLargeDocument = 2 << 20;  // The sanitizers make the largest too slow.
+constexpr std::size_t kLargeDocument = 512 << 10;  // The sanitizers make the largest too slow.
 #else
 constexpr std::size_t kLargeDocument = 16 << 20;
 #endif
@@ -128,6 +128,7 @@ TEST(Budget, KeepsWhatIsAcceptedWritable) {
              {"pointers", typedLeaf},
              {"anything", typedLeaf},
              {"ranges", kNullItem},
+             {"range", integer},
              {"errors", kEmptyDocumentItem},
              {"instruments", kNullItem},
              {"names", kNullItem},
@@ -143,26 +144,21 @@ TEST(Budget, KeepsWhatIsAcceptedWritable) {
 }
 
 TEST(Budget, RefusesBeforeItAllocatesWhatIsOver) {
+    const auto refusal = [](const char* field, std::string_view item) {
+        const bson::BSONObj document = longArray(Holder::kTypeId, field, item, 16 << 20);
+        return messageOf<ReadBudgetExceeded>([&] { Holder().bsonValueFromObj(document); });
+    };
     // Each null becomes a whole Leaf, and each {} a Leaf of its own that writes its fields too.
-    for (const auto& [field, item] : {std::pair{"leaves", kNullItem}, std::pair{"pointers", kEmptyDocumentItem}}) {
-        const bson::BSONObj document = longArray(Holder::kTypeId, field, item, kLargeDocument);
-        EXPECT_THAT(messageOf<ReadBudgetExceeded>([&] { Holder().bsonValueFromObj(document); }),
-                    testing::StartsWith("the read would "));
-    }
-#ifndef QX_SANITIZED
+    EXPECT_THAT(refusal("leaves", kNullItem), testing::StartsWith("the read would allocate more than"));
+    EXPECT_THAT(refusal("pointers", kEmptyDocumentItem), testing::StartsWith("the read would allocate more than"));
     // 134 MiB of default doubles would be written, and 256 MiB of empty texts would be held.
-    EXPECT_THAT(messageOf<ReadBudgetExceeded>(
-                    [] { Holder().bsonValueFromObj(longArray(Holder::kTypeId, "prices", kNullItem, 16 << 20)); }),
-                testing::HasSubstr("write more than 134217728 bytes"));
-    EXPECT_THAT(messageOf<ReadBudgetExceeded>(
-                    [] { Holder().bsonValueFromObj(longArray(Holder::kTypeId, "texts", kNullItem, 16 << 20)); }),
-                testing::HasSubstr("allocate more than"));
-#endif
+    EXPECT_EQ(refusal("prices", kNullItem), "the read would make records that write more than 134217728 bytes");
+    EXPECT_THAT(refusal("texts", kNullItem), testing::StartsWith("the read would allocate more than"));
 }
 
 TEST(Budget, BelongsToOneReadOnOneThread) {
     // Each read makes ints that write about 100 MiB: within the budget once, but not twice.
-    const bson::BSONObj document = longArray(Holder::kTypeId, "numbers", kNullItem, kLargeDocument);
+    const bson::BSONObj document = longArray(Holder::kTypeId, "numbers", kNullItem, 16 << 20);
     const auto readTwice = [&] {
         for (int time = 0; time < 2; ++time) EXPECT_NO_THROW(Holder().bsonValueFromObj(document));
     };

@@ -9,7 +9,7 @@ namespace qxservice::test {
 namespace {
 
 #ifdef QX_SANITIZED
-constexpr std::size_t kLargeDocument = 2 << 20;
+constexpr std::size_t kLargeDocument = 512 << 10;
 #else
 constexpr std::size_t kLargeDocument = 16 << 20;
 #endif
