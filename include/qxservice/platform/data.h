@@ -68,8 +68,8 @@ public:
     bson::BSONObj toCompactBson(const IData* reference = nullptr) const;
 
     /// Takes the values that a document of either form holds, in any order. Unknown names are passed over, and a
-    /// field keeps its value if its element is missing or does not fit. Damage throws bson::Error; the fields read
-    /// before it stay.
+    /// field keeps its value if its element is missing or does not fit. Damage throws bson::Error, and a document
+    /// that asks for more than the read's budget ReadBudgetExceeded (see read_budget.h); the fields read before stay.
     void bsonValueFromObj(bson::BSONObj document);
 
     /// Copies the fields that both types have, which is all of them unless one type or both are derived.
