@@ -13,8 +13,8 @@
 
 namespace {
 
-/// The size of each long array: a record is accepted or refused within the first few, and the fuzzer may grow it.
-constexpr std::size_t kLongArraySize = 64 << 10;
+/// The size of each long array, which the fuzzer may grow.
+constexpr std::size_t kLongArraySize = 16 << 10;
 
 void writeSeed(const std::filesystem::path& folder, const std::string& name, int typeId,
                const bson::BSONObj& document) {
