@@ -1,5 +1,6 @@
 #include <qxservice/framework/field_io.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace qxservice {
