@@ -123,7 +123,7 @@ bool decode(const bson::BSONElement& element, QXErrorPtr& error) {
         static const std::size_t defaultSize = writtenSize(boost::make_shared<QXError>());
         chargeWritten(defaultSize);
     }
-    qxservice::detail::chargeMemory(sizeof(QXError) + qxservice::detail::kAllocationOverhead);
+    qxservice::detail::chargeAllocation<QXError>();
     error = boost::make_shared<QXError>();
     for (const bson::BSONElement& member : document) {
         if (member.fieldName() == kErrorIdName) decode(member, error->m_nErrorID);
@@ -137,7 +137,7 @@ bool decode(const bson::BSONElement& element, bson::BSONObj& document) {
     const bson::BSONObj view = element.Obj();
     view.validate();
     // The bytes are the document's own, but each copy also takes an allocation of its own.
-    qxservice::detail::chargeMemory(sizeof(std::string) + qxservice::detail::kAllocationOverhead);
+    qxservice::detail::chargeAllocation<std::string>();
     document = view.getOwned();
     return true;
 }

@@ -56,12 +56,6 @@ inline void chargeArrayNames(std::size_t itemsBefore, std::size_t itemsAfter, st
     if (written > documentNamesSize) chargeWritten(written - documentNamesSize);
 }
 
-/// Charges a tree node that is about to hold a T.
-template <class T>
-void chargeNode() {
-    chargeMemory(sizeof(T) + kAllocationOverhead);
-}
-
 }  // namespace detail
 
 /// A document gives the pointer a new record, so whoever shares the old one sees no change. The record is of the type
@@ -72,7 +66,7 @@ void readRecordPtr(const bson::BSONElement& element, boost::shared_ptr<T>& point
     const bson::BSONObj document = element.Obj();
     pointer = boost::dynamic_pointer_cast<T>(detail::createRecord(typeIdOf(document)));
     if (!pointer) {
-        detail::chargeMemory(sizeof(T) + detail::kAllocationOverhead);
+        detail::chargeAllocation<T>();
         pointer = boost::make_shared<T>();
     }
     pointer->bsonValueFromObj(document);
@@ -112,7 +106,7 @@ void readMap(const bson::BSONElement& element, std::map<Key, Value>& map) {
         if (!std::exchange(keyIsNew, false)) return;
         if (!map.empty() && !(map.rbegin()->first < key) && map.contains(key)) return;
         if (!keyIsRead) detail::chargeWritten(detail::startValueSize<Key>());
-        detail::chargeNode<std::pair<const Key, Value>>();
+        detail::chargeAllocation<std::pair<const Key, Value>>();
         map.try_emplace(map.end(), key, std::move(value));
     };
 
@@ -142,7 +136,7 @@ void readSet(const bson::BSONElement& element, std::set<T>& set) {
     std::size_t documentNamesSize = 0;
     const auto insert = [&](T&& value) {
         if (set.contains(value)) return;
-        detail::chargeNode<T>();
+        detail::chargeAllocation<T>();
         set.insert(set.end(), std::move(value));
     };
     std::uint64_t expected = 0;
@@ -178,7 +172,7 @@ void readValue(const bson::BSONElement& element, T& value) {
     } else if constexpr (detail::RecordPtr<T>) {
         readRecordPtr(element, value);
     } else if constexpr (detail::ValuePtr<T>) {
-        detail::chargeMemory(sizeof(typename T::element_type) + detail::kAllocationOverhead);
+        detail::chargeAllocation<typename T::element_type>();
         value = std::make_shared<typename T::element_type>();
         readValue(element, *value);
     } else if constexpr (detail::Enum<T>) {

@@ -49,6 +49,12 @@ QX_PLATFORM_API void chargeWritten(std::size_t bytes);
 /// Bytes that the reader is about to allocate.
 QX_PLATFORM_API void chargeMemory(std::size_t bytes);
 
+/// Charges a shared object or a tree node that is about to hold a T.
+template <class T>
+void chargeAllocation() {
+    chargeMemory(sizeof(T) + kAllocationOverhead);
+}
+
 /// A record at that level of nesting will write fields that the document left out, or whose elements did not fit: at
 /// most as much as a record of start values. Throws std::length_error if they would nest too deeply to be written.
 QX_PLATFORM_API void chargeDefaultRecord(const StructDes& schema, int level);
