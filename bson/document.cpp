@@ -3,6 +3,8 @@
 
 #include <bson/bson.h>
 
+#include <boost/container/small_vector.hpp>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -13,6 +15,9 @@ namespace bson {
 namespace {
 
 constexpr double kTwoToThe63 = 0x1p63;
+
+/// Levels of nested documents that a walk holds without allocating.
+constexpr std::size_t kInlineLevels = 8;
 
 [[noreturn]] void throwDamaged(const std::string& what) { throw Error(Error::kDamaged, "damaged BSON: " + what); }
 
@@ -87,38 +92,38 @@ void BSONElement::throwWrongType(BSONType expected) const {
                                        std::to_string(static_cast<int>(expected)));
 }
 
-bool BSONElement::hasSameValue(const BSONElement& other, int maxDepth) const {
+bool BSONElement::hasSameValue(const BSONElement& other) const {
     if (const auto integer = exactInteger()) return integer == other.exactInteger();
     if (type_ != other.type_) return false;
     if (type_ == BSONType::kDouble && std::isnan(Double())) return std::isnan(other.Double());
-    if (holdsDocument(*this)) return Obj().equals(other.Obj(), maxDepth);
     return value_ == other.value_;
 }
 
-BSONObjIterator::BSONObjIterator(const BSONObj& document) {
-    static_assert(sizeof(bson_iter_t) <= sizeof cursor_ && alignof(bson_iter_t) <= alignof(BSONObjIterator));
-    auto* const cursor = new (cursor_) bson_iter_t;
-    // Cannot fail: every BSONObj has had its length and terminator checked.
-    bson_iter_init_from_data(cursor, asOctets(document.objdata()), static_cast<std::size_t>(document.objsize()));
+BSONObjIterator::BSONObjIterator(const BSONObj& document)
+    : bytes_(document.objdata()), size_(static_cast<std::uint32_t>(document.objsize())) {
     ++*this;
 }
 
 BSONObjIterator& BSONObjIterator::operator++() {
-    bson_iter_t& cursor = *std::launder(reinterpret_cast<bson_iter_t*>(cursor_));
-    // libbson answers false both at the end and at damage. Only the terminator's own place is the end.
-    const std::uint32_t start = cursor.next_off;
-    if (start + 1 == cursor.len) {
+    // Only the terminator's own place is the end: libbson answers false both there and at damage.
+    const std::uint32_t start = next_;
+    if (start + 1 >= size_) {
         element_ = {};
         return *this;
     }
+    // libbson steps from the three members that it is given; every BSONObj has had its length and terminator checked.
+    bson_iter_t cursor = {};
+    cursor.raw = asOctets(bytes_);
+    cursor.len = size_;
+    cursor.next_off = start;
     if (!bson_iter_next(&cursor)) throwDamaged("no sound element at byte " + std::to_string(start));
 
-    const auto* const bytes = reinterpret_cast<const char*>(cursor.raw);
+    next_ = cursor.next_off;
     // Types without a value have no offset for it either.
     const std::uint32_t valueStart = std::min(cursor.d1, cursor.next_off);
-    element_.type_ = static_cast<BSONType>(bytes[start]);
-    element_.name_ = {bytes + cursor.key, valueStart - cursor.key - 1};
-    element_.value_ = {bytes + valueStart, cursor.next_off - valueStart};
+    element_.type_ = static_cast<BSONType>(bytes_[start]);
+    element_.name_ = {bytes_ + cursor.key, valueStart - cursor.key - 1};
+    element_.value_ = {bytes_ + valueStart, cursor.next_off - valueStart};
     return *this;
 }
 
@@ -152,21 +157,54 @@ BSONElement BSONObj::getField(std::string_view name) const {
     return {};
 }
 
+// Both walks keep the documents under way on a stack of their own, since a document may nest as deeply as maxDepth
+// allows and the caller's thread may have little room. An iterator steps past a nested document once it is done.
+
 void BSONObj::validate(int maxDepth) const {
     checkDepth(maxDepth);
-    for (const BSONElement& element : *this) {
-        if (holdsDocument(element)) element.Obj().validate(maxDepth - 1);
+    boost::container::small_vector<BSONObjIterator, kInlineLevels> open{begin()};
+    for (;;) {
+        BSONObjIterator& at = open.back();
+        if (at == end()) {
+            open.pop_back();
+            if (open.empty()) return;
+            ++open.back();
+        } else if (holdsDocument(*at)) {
+            checkDepth(maxDepth - static_cast<int>(open.size()));
+            open.push_back(at->Obj().begin());
+        } else {
+            ++at;
+        }
     }
 }
 
 bool BSONObj::equals(const BSONObj& other, int maxDepth) const {
     checkDepth(maxDepth);
-    auto theirs = other.begin();
-    for (const BSONElement& ours : *this) {
-        if (ours.fieldName() != theirs->fieldName() || !ours.hasSameValue(*theirs, maxDepth - 1)) return false;
-        ++theirs;
+    struct Level {
+        BSONObjIterator ours;
+        BSONObjIterator theirs;
+    };
+    boost::container::small_vector<Level, kInlineLevels> open{{begin(), other.begin()}};
+    for (;;) {
+        auto& [ours, theirs] = open.back();
+        if (ours == end()) {
+            if (theirs != end()) return false;
+            open.pop_back();
+            if (open.empty()) return true;
+            ++open.back().ours;
+            ++open.back().theirs;
+        } else if (ours->fieldName() != theirs->fieldName()) {
+            return false;
+        } else if (holdsDocument(*ours) && ours->type() == theirs->type()) {
+            checkDepth(maxDepth - static_cast<int>(open.size()));
+            open.push_back({ours->Obj().begin(), theirs->Obj().begin()});
+        } else if (!ours->hasSameValue(*theirs)) {
+            return false;
+        } else {
+            ++ours;
+            ++theirs;
+        }
     }
-    return theirs == other.end();
 }
 
 }  // namespace bson

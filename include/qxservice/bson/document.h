@@ -84,7 +84,8 @@ private:
     }
 
     [[noreturn]] void throwWrongType(BSONType expected) const;
-    bool hasSameValue(const BSONElement& other, int maxDepth) const;
+    /// For values that are no documents.
+    bool hasSameValue(const BSONElement& other) const;
 
     BSONType type_ = BSONType::kEoo;
     std::string_view name_;
@@ -111,7 +112,10 @@ public:
     bool operator==(End) const { return element_.eoo(); }
 
 private:
-    alignas(128) std::byte cursor_[128];  // Room for libbson's iterator, which stays out of this header.
+    // Small, since readers of nested documents hold one at each level of their stack.
+    const char* bytes_;
+    std::uint32_t size_;
+    std::uint32_t next_ = 4;  ///< Where the next element starts: after the document's length at first.
     BSONElement element_;
 };
 
