@@ -6,13 +6,14 @@
 namespace qxservice {
 namespace {
 
-template <class Detail, class Visitor>
-void forEachMember(Detail& detail, Visitor visit) {
-    visit("m_strExchangeID", detail.m_strExchangeID);
-    visit("m_strInstrumentID", detail.m_strInstrumentID);
-    visit("m_strInstrumentName", detail.m_strInstrumentName);
-    visit("m_dPriceTick", detail.m_dPriceTick);
-    visit("m_nVolumeMultiple", detail.m_nVolumeMultiple);
+/// Visits each member under its name, of one detail or of several side by side.
+template <class Visitor, class... Details>
+void forEachMember(Visitor visit, Details&... details) {
+    visit("m_strExchangeID", details.m_strExchangeID...);
+    visit("m_strInstrumentID", details.m_strInstrumentID...);
+    visit("m_strInstrumentName", details.m_strInstrumentName...);
+    visit("m_dPriceTick", details.m_dPriceTick...);
+    visit("m_nVolumeMultiple", details.m_nVolumeMultiple...);
 }
 
 template <class T>
@@ -32,10 +33,12 @@ const WrittenForm& writtenForm() {
         WrittenForm form;
         const CInstrumentDetail start;
         bson::BSONObjBuilder builder;
-        forEachMember(start, [&](const char* name, const auto& member) {
-            form.members.push_back({name, bsonTypeOf<std::remove_cvref_t<decltype(member)>>()});
-            builder.append(name, member);
-        });
+        forEachMember(
+            [&](const char* name, const auto& member) {
+                form.members.push_back({name, bsonTypeOf<std::remove_cvref_t<decltype(member)>>()});
+                builder.append(name, member);
+            },
+            start);
         form.defaultSize = static_cast<std::size_t>(builder.obj().objsize());
         return form;
     }();
@@ -46,7 +49,7 @@ const WrittenForm& writtenForm() {
 
 void encode(bson::BSONObjBuilder& builder, const char* name, const CInstrumentDetail& detail, utils::BsonForm) {
     bson::BSONObjBuilder nested = builder.subobjStart(name);
-    forEachMember(detail, [&](const char* memberName, const auto& member) { nested.append(memberName, member); });
+    forEachMember([&](const char* memberName, const auto& member) { nested.append(memberName, member); }, detail);
 }
 
 bool decode(const bson::BSONElement& element, CInstrumentDetail& detail) {
@@ -59,11 +62,20 @@ bool decode(const bson::BSONElement& element, CInstrumentDetail& detail) {
     const bson::BSONObj document = element.Obj();
     if (!detail::holdsExactly(document, form.members)) detail::chargeWritten(form.defaultSize);
     for (const bson::BSONElement& item : document) {
-        forEachMember(detail, [&](const char* memberName, auto& member) {
-            if (item.fieldName() == memberName) utils::decode(item, member);
-        });
+        forEachMember(
+            [&](const char* memberName, auto& member) {
+                if (item.fieldName() == memberName) utils::decode(item, member);
+            },
+            detail);
     }
     return true;
+}
+
+bool operator==(const CInstrumentDetail& a, const CInstrumentDetail& b) {
+    bool equal = true;
+    forEachMember([&](const char*, const auto& ours, const auto& theirs) { equal = equal && isEqual(ours, theirs); }, a,
+                  b);
+    return equal;
 }
 
 }  // namespace qxservice

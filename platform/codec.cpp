@@ -154,6 +154,7 @@ bool decode(const bson::BSONElement& element, qxservice::IData& record) {
 bool decode(const bson::BSONElement& element, qxservice::IDataPtr& record) {
     if (element.type() != BSONType::kObject) return false;
     const bson::BSONObj document = element.Obj();
+    const qxservice::detail::ReadScope read(document);
     record = qxservice::detail::createRecord(qxservice::typeIdOf(document));
     if (record) record->bsonValueFromObj(document);
     return true;

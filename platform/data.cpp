@@ -1,6 +1,7 @@
 #include <qxservice/bson.h>
 #include <qxservice/platform/data.h>
 #include <qxservice/platform/field_parse.h>
+#include <qxservice/platform/read_budget.h>
 #include <qxservice/platform/struct_des.h>
 #include <qxservice/platform/type_manager.h>
 
@@ -8,8 +9,8 @@
 #include <stdexcept>
 
 #include "platform/nesting.h"
-#include "platform/read_scope.h"
 #include "platform/record_form.h"
+#include "platform/thread_state.h"
 
 namespace qxservice {
 namespace {
@@ -97,22 +98,6 @@ void readFields(IData& record, const bson::BSONObj& document) {
     if (!finder.writesBackAsRead(level.state().read)) detail::chargeDefaultRecord(schema, level.state().depth);
 }
 
-/// Whether the field's parser can answer "not equal" for equal values: it looks into no container or pointer.
-bool isComposite(const FieldDes& field) { return field.typeCode >= EZQ_DATA_TYPE::kComposite; }
-
-bool writesSameValue(const IData& a, const IData& b, const FieldDes& field) {
-    const auto written = [&field](const IData& record) {
-        bson::BSONObjBuilder builder;
-        field.parser->appendBson(builder, &record, &field);
-        return builder.obj();
-    };
-    // A record in a vector in a map takes three levels of BSON, and the innermost record may hold a document.
-    constexpr int kMaxWrittenDepth = 3 * kMaxNesting + bson::kMaxDepth;
-    const bson::BSONObj ours = written(a);
-    const bson::BSONObj theirs = written(b);
-    return ours.binaryEqual(theirs) || ours.equals(theirs, kMaxWrittenDepth);
-}
-
 /// Levels of records in a document that a record wrote: its own, and one for each record nested in it.
 int recordLevels(const bson::BSONObj& document) {
     int below = 0;
@@ -166,7 +151,7 @@ bson::BSONObj IData::toCompactBson(const IData* reference) const {
 }
 
 void IData::bsonValueFromObj(bson::BSONObj document) {
-    const ReadScope read(static_cast<std::size_t>(document.objsize()));
+    const detail::ReadScope read(document);
     readFields(*this, document);
 }
 
@@ -192,10 +177,8 @@ bool IData::isEqual(const IData* other) const {
     if (!haveSameType(this, other)) return false;
     const NestingLevel level;
     const auto& fields = schemaOf(*this).fields;
-    return std::all_of(fields.begin(), fields.end(), [&](const FieldDes* field) {
-        return field->parser->isFieldEqual(this, other, field) ||
-               (isComposite(*field) && writesSameValue(*this, *other, *field));
-    });
+    return std::all_of(fields.begin(), fields.end(),
+                       [&](const FieldDes* field) { return field->parser->isValueEqual(this, other, field); });
 }
 
 void IData::assign(const IData* other) {

@@ -1,4 +1,5 @@
 #include <qxservice/bson/buffer.h>
+#include <qxservice/platform/read_budget.h>
 #include <qxservice/platform/struct_des.h>
 #include <qxservice/platform/type_manager.h>
 
@@ -6,7 +7,7 @@
 #include <string>
 
 #include "platform/nesting.h"
-#include "platform/read_scope.h"
+#include "platform/thread_state.h"
 
 namespace qxservice {
 namespace {
@@ -19,20 +20,27 @@ constexpr char kWriteLimit[] = "make records that write";
 
 }  // namespace
 
-void ReadScope::open(std::size_t documentSize) {
+namespace detail {
+
+ReadScope::ReadScope(const bson::BSONObj& document) : opened_(nullptr) {
+    ReadBudget& budget = ThreadState::current().read;
+    if (budget.open) return;
+    const auto documentSize = static_cast<std::size_t>(document.objsize());
     if (documentSize > bson::kMaxBufferSize) throwOver(kWriteLimit, bson::kMaxBufferSize);
     const std::size_t memory = std::max(kMinReadMemory, kReadMemoryPerByte * documentSize);
-    budget_ = ReadBudget{
+    budget = ReadBudget{
         .open = true,
         .form = ReadForm::kUndecided,
         .writtenLeft = bson::kMaxBufferSize - documentSize,
         .memoryLeft = memory,
         .memoryLimit = memory,
     };
-    opened_ = true;
+    opened_ = &budget;
 }
 
-namespace detail {
+ReadScope::~ReadScope() {
+    if (opened_) opened_->open = false;
+}
 
 void chargeWritten(std::size_t bytes) {
     ReadBudget& budget = ThreadState::current().read;

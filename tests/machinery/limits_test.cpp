@@ -69,12 +69,16 @@ TEST(Nesting, RefusesToReadWhatCouldNotBeWritten) {
 TEST(Nesting, EndsACycleOfPointers) {
     const auto ring = chain(1);
     ring->next = ring;
+    const auto otherRing = chain(1);
+    otherRing->next = otherRing;
     EXPECT_THROW(ring->toBsonWithBson(), std::length_error);
-    EXPECT_THROW(ring->isEqual(chain(2).get()), std::length_error);
+    EXPECT_THROW(ring->isEqual(otherRing.get()), std::length_error);
+    EXPECT_FALSE(ring->isEqual(chain(2).get()));  // The chain ends first.
     EXPECT_THROW(keyText(*ring), std::length_error);
     EXPECT_THROW(ring->getHashKey(0), std::length_error);
     EXPECT_THROW(ring->toLog(), std::length_error);
     ring->next.reset();
+    otherRing->next.reset();
 }
 
 TEST(Nesting, IsLimitedInsideDocumentFieldsToo) {

@@ -107,6 +107,57 @@ TEST(Equality, LooksThroughPointersAndContainers) {
     EXPECT_FALSE(Leaf().isEqual(nullptr));
 }
 
+TEST(Equality, AgreesWithComparingWhatTheRecordsWrite) {
+    // Each pair of neighbours differs in one container or pointer, and some of them only as values do, not as bits.
+    std::vector<Holder> variants;
+    for (const char* fields : {
+             "{}",
+             "{'leaf': {'note': 'x'}}",
+             "{'pointer': {}}",
+             "{'pointer': {'_t': 802}}",
+             "{'pointer': {'_t': 802, 'id': 2}}",
+             "{'prices': [0.0, 1.5]}",
+             "{'prices': [-0.0, 1.5]}",
+             "{'leaves': [{}, {'note': 'x'}]}",
+             "{'anything': [{'_t': 804, 'price': 1.0, 'extra': {'a': 1}}]}",
+             "{'anything': [{'_t': 804, 'price': 1, 'extra': {'a': 1.0}}]}",
+             "{'anything': [{'_t': 804, 'extra': {'a': [1]}}]}",
+             "{'anything': [{'_t': 802}]}",
+             "{'errors': [{'m_nErrorID': 1}]}",
+             "{'errors': [{'m_nErrorID': 1, 'm_strErrorMsg': 'm'}]}",
+             "{'range': [3, 4]}",
+             "{'names': ['a', 'b']}",
+             "{'groups': ['a', [1]]}",
+             "{'groups': ['a', [1, 2]]}",
+             "{'byId': [1, {}]}",
+             "{'byId': [1, {'note': 'y'}]}",
+         }) {
+        variants.push_back(read<Holder>(fields));
+    }
+    const auto instrument = std::make_shared<CInstrumentDetail>();
+    variants.emplace_back().instruments = {instrument};
+    variants.emplace_back().instruments = {nullptr, instrument, nullptr};  // Empty ones write nothing.
+    for (int twin = 0; twin < 2; ++twin) {
+        const auto unpriced = std::make_shared<CInstrumentDetail>();
+        unpriced->m_dPriceTick = NAN;
+        variants.emplace_back().instruments = {unpriced};
+    }
+    variants.emplace_back().prices = {NAN};
+    variants.emplace_back().prices = {-NAN};
+    variants.emplace_back().errors = {nullptr};
+    variants.emplace_back().errors = {boost::make_shared<utils::QXError>()};
+
+    int equalPairs = 0;
+    for (const Holder& a : variants) {
+        for (const Holder& b : variants) {
+            const bool equal = a.toBsonWithBson().equals(b.toBsonWithBson(), 1'000);
+            EXPECT_EQ(a == b, equal) << a.toBsonWithBson().objsize() << " and " << b.toBsonWithBson().objsize();
+            equalPairs += equal && &a != &b;
+        }
+    }
+    EXPECT_EQ(equalPairs, 2 * 5);
+}
+
 TEST(Copying, SharesPointeesAndDocumentsAndCopiesTheRest) {
     const auto original = read<Values>("{'owner': {}, 'extra': {'a': 1}}");
     Values assigned;

@@ -25,4 +25,7 @@ QX_PLATFORM_API void encode(bson::BSONObjBuilder& builder, const char* name, con
                             utils::BsonForm);
 QX_PLATFORM_API bool decode(const bson::BSONElement& element, CInstrumentDetail& detail);
 
+/// Member by member, with isEqual(): two prices that are not numbers are equal.
+QX_PLATFORM_API bool operator==(const CInstrumentDetail& a, const CInstrumentDetail& b);
+
 }  // namespace qxservice

@@ -13,8 +13,8 @@
 
 namespace qxservice {
 
-// A reader leaves a value as it was when the element does not fit, and then charges the read for writing what it kept;
-// see read_budget.h.
+// A reader leaves a value as it was when the element does not fit, and then charges the read for writing what it kept.
+// Each reader that can make records or container items holds the read's budget: see read_budget.h.
 
 template <class T>
 void readValue(const bson::BSONElement& element, T& value);
@@ -64,6 +64,7 @@ template <class T>
 void readRecordPtr(const bson::BSONElement& element, boost::shared_ptr<T>& pointer) {
     if (element.type() != bson::BSONType::kObject) return;
     const bson::BSONObj document = element.Obj();
+    const detail::ReadScope read(document);
     pointer = boost::dynamic_pointer_cast<T>(detail::createRecord(typeIdOf(document)));
     if (!pointer) {
         detail::chargeAllocation<T>();
@@ -77,6 +78,7 @@ template <class T>
 void readVector(const bson::BSONElement& element, std::vector<T>& vector) {
     if (element.type() != bson::BSONType::kArray) return detail::chargeWritten(detail::kEmptyArraySize);
     const bson::BSONObj items = element.Obj();
+    const detail::ReadScope read(items);
     const auto count = static_cast<std::size_t>(items.nFields());
     detail::chargeMemory(count * sizeof(T));
     vector.clear();
@@ -95,6 +97,7 @@ void readVector(const bson::BSONElement& element, std::vector<T>& vector) {
 template <class Key, class Value>
 void readMap(const bson::BSONElement& element, std::map<Key, Value>& map) {
     if (element.type() != bson::BSONType::kArray) return detail::chargeWritten(detail::kEmptyArraySize);
+    const detail::ReadScope read(element.Obj());
     const std::size_t entriesBefore = map.size();
     std::size_t documentNamesSize = 0;
     Key key{};
@@ -133,6 +136,7 @@ void readSet(const bson::BSONElement& element, std::set<T>& set) {
     if (element.eoo()) return;
     set.clear();
     if (element.type() != bson::BSONType::kArray) return detail::chargeWritten(detail::kEmptyArraySize);
+    const detail::ReadScope read(element.Obj());
     std::size_t documentNamesSize = 0;
     const auto insert = [&](T&& value) {
         if (set.contains(value)) return;

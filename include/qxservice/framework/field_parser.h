@@ -1,5 +1,6 @@
 #pragma once
 
+#include <qxservice/framework/equality.h>
 #include <qxservice/framework/field_io.h>
 #include <qxservice/framework/index_names.h>
 #include <qxservice/platform/field_parse.h>
@@ -56,6 +57,10 @@ public:
 
     void copyField(IData* target, const IData* source, const FieldDes* field) const override {
         if (target != source) member(target, field) = member(source, field);
+    }
+
+    bool isValueEqual(const IData* a, const IData* b, const FieldDes* field) const override {
+        return detail::isSameValue(member(a, field), member(b, field));
     }
 
 private:

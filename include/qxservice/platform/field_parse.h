@@ -38,6 +38,10 @@ public:
 
     virtual void copyField(IData* target, const IData* source, const FieldDes* field) const = 0;
 
+    /// The test behind IData::isEqual(): the two records' fields hold equal values, compared all the way down through
+    /// containers and pointers. Both records are of the field's type.
+    virtual bool isValueEqual(const IData* a, const IData* b, const FieldDes* field) const = 0;
+
 protected:
     IFieldParse() = default;
     ~IFieldParse() = default;

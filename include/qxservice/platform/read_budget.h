@@ -1,8 +1,10 @@
 #pragma once
 
 // What one read may make. A document can ask for far more than its own bytes: a two-byte array item becomes a whole
-// default record. So each read through IData::bsonValueFromObj() has a budget, on its own thread, that counts what
-// the reader makes, nested reads included:
+// default record. So each read has a budget, on its own thread, that counts what the reader makes, nested reads
+// included. Every public way in opens it, sized by the document or array that it reads: IData::bsonValueFromObj(),
+// the codecs of records and the readers of containers and record pointers, and so every parser's readBson(). A read
+// under way is joined, never restarted. The budget counts:
 //
 // - Written bytes. The records that a read makes must write back, in the form that it read, within the builder's
 //   limit of bson::kMaxBufferSize. The document's own bytes count in full, and the reader adds what it makes beyond
@@ -35,7 +37,22 @@ public:
     using std::length_error::length_error;
 };
 
+struct ReadBudget;
+
 namespace detail {
+
+/// Holds the budget of a read of that document while it lives, or joins the read that is under way on this thread.
+/// Throws ReadBudgetExceeded if the document alone is more than records can write.
+class QX_PLATFORM_API ReadScope {
+public:
+    explicit ReadScope(const bson::BSONObj& document);
+    ReadScope(const ReadScope&) = delete;
+    ReadScope& operator=(const ReadScope&) = delete;
+    ~ReadScope();
+
+private:
+    ReadBudget* opened_;  ///< Null if it joined.
+};
 
 // The readers' charges to the read under way on this thread. Outside a read they do nothing.
 
