@@ -147,7 +147,7 @@ bool decode(const bson::BSONElement& element, qxservice::IData& record) {
         qxservice::detail::chargeHeldRecord(record);
         return false;
     }
-    record.bsonValueFromObj(element.Obj());
+    qxservice::detail::readRecord(record, element.Obj());
     return true;
 }
 
@@ -156,7 +156,7 @@ bool decode(const bson::BSONElement& element, qxservice::IDataPtr& record) {
     const bson::BSONObj document = element.Obj();
     const qxservice::detail::ReadScope read(document);
     record = qxservice::detail::createRecord(qxservice::typeIdOf(document));
-    if (record) record->bsonValueFromObj(document);
+    if (record) qxservice::readFields(*record, document);
     return true;
 }
 

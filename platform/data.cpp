@@ -75,6 +75,11 @@ private:
         const int typeId = typeIdOf(document_);
         if (typeId == schema_.typeId || typeId == kTypeIdMissing) return schema_;
         if (const StructDes* const writer = TypeManager::instance()->find(typeId)) return *writer;
+        throwUnregistered(typeId);
+    }
+
+    // Out of line, so that its texts take no room in the frame of each level of a read.
+    [[noreturn, gnu::noinline, gnu::cold]] static void throwUnregistered(int typeId) {
         throw std::invalid_argument("the compact form of type " + std::to_string(typeId) +
                                     " cannot be read: that type is not registered");
     }
@@ -87,16 +92,6 @@ private:
     bool hasTypeId_ = false;
     std::size_t compactFields_ = 0;
 };
-
-void readFields(IData& record, const bson::BSONObj& document) {
-    const NestingLevel level;
-    const StructDes& schema = schemaOf(record);
-    FieldFinder finder(schema, document);
-    for (const bson::BSONElement& element : document) {
-        if (const FieldDes* const field = finder.find(element)) field->parser->readBson(&record, element, field);
-    }
-    if (!finder.writesBackAsRead(level.state().read)) detail::chargeDefaultRecord(schema, level.state().depth);
-}
 
 /// Levels of records in a document that a record wrote: its own, and one for each record nested in it.
 int recordLevels(const bson::BSONObj& document) {
@@ -118,6 +113,16 @@ bson::BSONObj toBson(const IData& record, utils::BsonForm form, const IData* ref
 }
 
 }  // namespace
+
+void readFields(IData& record, const bson::BSONObj& document) {
+    const NestingLevel level;
+    const StructDes& schema = schemaOf(record);
+    FieldFinder finder(schema, document);
+    for (const bson::BSONElement& element : document) {
+        if (const FieldDes* const field = finder.find(element)) field->parser->readBson(&record, element, field);
+    }
+    if (!finder.writesBackAsRead(level.state().read)) detail::chargeDefaultRecord(schema, level.state().depth);
+}
 
 void appendRecord(bson::BSONObjBuilder& builder, const IData& record, utils::BsonForm form, const IData* reference) {
     const StructDes& schema = schemaOf(record);
@@ -150,9 +155,11 @@ bson::BSONObj IData::toCompactBson(const IData* reference) const {
     return toBson(*this, utils::BsonForm::kCompact, reference);
 }
 
-void IData::bsonValueFromObj(bson::BSONObj document) {
-    const detail::ReadScope read(document);
-    readFields(*this, document);
+void IData::bsonValueFromObj(bson::BSONObj document) { detail::readRecord(*this, document); }
+
+void detail::readRecord(IData& record, const bson::BSONObj& document) {
+    const ReadScope read(document);
+    readFields(record, document);
 }
 
 StructDes::DefaultCost StructDes::defaultCost() const {

@@ -13,19 +13,6 @@ namespace {
 
 using namespace toy;
 
-/// {name: {name: ... {}}} with that many levels, the outermost included.
-bson::BSONObj nestedDocument(const std::string& name, std::size_t levels) {
-    const std::string elementHead = '\3' + name + '\0';
-    std::string bytes;
-    for (std::size_t below = levels; below-- > 0;) {
-        const auto size = static_cast<std::int32_t>(5 + below * (5 + elementHead.size()));
-        bytes.append(reinterpret_cast<const char*>(&size), sizeof size);
-        if (below > 0) bytes += elementHead;
-    }
-    bytes.append(levels, '\0');
-    return bson::BSONObj::fromBytes(bytes.data(), bytes.size());
-}
-
 /// Records nest one level deeper than there are links, since the last link has its leaf.
 boost::shared_ptr<Link> chain(int links) {
     const auto first = boost::make_shared<Link>();
@@ -45,24 +32,32 @@ T roundTrip(const T& record) {
     return readBack<T>(record.toBsonWithBson());
 }
 
-TEST(Nesting, GoesToAHundredLevels) {
-    const auto deepest = chain(99);
-    EXPECT_EQ(roundTrip(*deepest), *deepest);
-    EXPECT_NO_THROW(deepest->toCompactBson());
+TEST(Nesting, GoesToTheLimitOnASmallStack) {
+    const auto deepest = chain(kMaxNesting - 1);
+    runOnStack(kSmallStack, [&] {
+        EXPECT_EQ(roundTrip(*deepest), *deepest);
+        EXPECT_EQ(readBack<Link>(deepest->toCompactBson()), *deepest);
+        EXPECT_NO_THROW(keyText(*deepest));
+        EXPECT_NO_THROW(deepest->getHashKey(0));
+        EXPECT_THAT(deepest->toLog(), testing::StartsWith("next [next [next ["));
+    });
 
-    const auto tooDeep = chain(100);
+    const auto tooDeep = chain(kMaxNesting);
     EXPECT_THROW(tooDeep->toBsonWithBson(), std::length_error);
     EXPECT_THROW(tooDeep->toCompactBson(), std::length_error);
-    EXPECT_THROW(tooDeep->isEqual(chain(100).get()), std::length_error);
+    EXPECT_THROW(tooDeep->isEqual(chain(kMaxNesting).get()), std::length_error);
 }
 
 TEST(Nesting, RefusesToReadWhatCouldNotBeWritten) {
     const CountWatch counts;
-    // With 100 links the document itself is within the limit, but the leaf that it leaves out is not.
-    for (const std::size_t links : {100U, 101U, 60'000U}) {
-        EXPECT_THROW(Link().bsonValueFromObj(nestedDocument("next", links)), std::length_error) << links;
-    }
-    EXPECT_NO_THROW(Link().bsonValueFromObj(nestedDocument("next", 99)));
+    runOnStack(kSmallStack, [] {
+        // With as many links as levels, the document itself is within the limit, but the leaf that it leaves out is
+        // not.
+        for (const int links : {kMaxNesting, kMaxNesting + 1, 60'000}) {
+            EXPECT_THROW(Link().bsonValueFromObj(nestedDocument("next", links)), std::length_error) << links;
+        }
+        EXPECT_NO_THROW(Link().bsonValueFromObj(nestedDocument("next", kMaxNesting - 1)));
+    });
     EXPECT_EQ(counts.changes(), Counts());
 }
 
@@ -82,14 +77,16 @@ TEST(Nesting, EndsACycleOfPointers) {
 }
 
 TEST(Nesting, IsLimitedInsideDocumentFieldsToo) {
-    Values values;
-    values.extra = nestedDocument("a", 100);
-    EXPECT_EQ(roundTrip(values), values);
-    for (const std::size_t levels : {101U, 60'000U}) {
-        values.extra = nestedDocument("a", levels);
-        EXPECT_THROW(roundTrip(values), bson::Error) << levels;
-        EXPECT_THROW(values.isEqual(&values), bson::Error) << levels;
-    }
+    runOnStack(kSmallStack, [] {
+        Values values;
+        values.extra = nestedDocument("a", bson::kMaxDepth);
+        EXPECT_EQ(roundTrip(values), values);
+        for (const int levels : {bson::kMaxDepth + 1, 60'000}) {
+            values.extra = nestedDocument("a", levels);
+            EXPECT_THROW(roundTrip(values), bson::Error) << levels;
+            EXPECT_THROW(values.isEqual(&values), bson::Error) << levels;
+        }
+    });
 }
 
 TEST(Size, OfARecordIsLimitedOnlyByTheBuffer) {

@@ -1,8 +1,40 @@
 #include "support/expectations.h"
 
+#include <pthread.h>
+
+#include <exception>
+#include <system_error>
+
 #include "support/registry.h"
 
 namespace qxservice::test {
+
+void runOnStack(std::size_t size, const std::function<void()>& work) {
+    struct Task {
+        const std::function<void()>& work;
+        std::exception_ptr error;
+    } task{work, nullptr};
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, size);
+    pthread_t thread;
+    const int started = pthread_create(
+        &thread, &attributes,
+        [](void* argument) -> void* {
+            auto& running = *static_cast<Task*>(argument);
+            try {
+                running.work();
+            } catch (...) {
+                running.error = std::current_exception();
+            }
+            return nullptr;
+        },
+        &task);
+    pthread_attr_destroy(&attributes);
+    if (started != 0) throw std::system_error(started, std::generic_category(), "no thread of " + std::to_string(size));
+    pthread_join(thread, nullptr);
+    if (task.error) std::rethrow_exception(task.error);
+}
 
 std::string keyText(const IData& record) {
     bson::StringBuilder out;

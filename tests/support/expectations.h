@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -45,6 +47,18 @@ void expectKeyTextsAndNoLogText(std::initializer_list<TextCase> cases);
 /// form; a read that is refused over its budget must leave a record that can still be written. Either way no record
 /// may stay counted. Returns whether the read was accepted.
 bool acceptedAndWrittenBack(int typeId, const bson::BSONObj& document);
+
+/// The stack on which the deepest records that a read accepts must be read, written, compared, copied, keyed, logged
+/// and released.
+#ifdef QX_SANITIZED
+inline constexpr std::size_t kSmallStack = std::size_t{1} << 20;  // The sanitizers' frames are several times larger.
+#else
+inline constexpr std::size_t kSmallStack = std::size_t{96} << 10;
+#endif
+
+/// Runs `work` on a thread of its own whose stack has that many bytes, as a coroutine's or a thread's may have, and
+/// passes on what it throws. If the stack is too small, the program dies.
+void runOnStack(std::size_t size, const std::function<void()>& work);
 
 /// What `action` throws as an E; fails the test if it throws nothing.
 template <class E = std::exception, class Action>

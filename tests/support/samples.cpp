@@ -109,4 +109,17 @@ bson::BSONObj longArray(int typeId, const std::string& field, std::string_view i
     return bson::BSONObj::fromBytes(bytes.data(), bytes.size());
 }
 
+bson::BSONObj nestedDocument(const std::string& name, int levelCount) {
+    const auto levels = static_cast<std::size_t>(levelCount);
+    const std::string elementHead = '\3' + name + '\0';
+    std::string bytes;
+    for (std::size_t below = levels; below-- > 0;) {
+        const auto size = static_cast<std::int32_t>(5 + below * (5 + elementHead.size()));
+        bytes.append(reinterpret_cast<const char*>(&size), sizeof size);
+        if (below > 0) bytes += elementHead;
+    }
+    bytes.append(levels, '\0');
+    return bson::BSONObj::fromBytes(bytes.data(), bytes.size());
+}
+
 }  // namespace qxservice::test

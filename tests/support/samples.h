@@ -22,4 +22,7 @@ std::string typedItem(int typeId);
 /// {"_t": typeId, field: [item, item …]} with as many items as make it about `size` bytes.
 bson::BSONObj longArray(int typeId, const std::string& field, std::string_view item, std::size_t size);
 
+/// {name: {name: ... {}}} with that many levels, the outermost included.
+bson::BSONObj nestedDocument(const std::string& name, int levels);
+
 }  // namespace qxservice::test

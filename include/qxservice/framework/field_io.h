@@ -33,18 +33,26 @@ inline constexpr std::size_t kEmptyArraySize = 5;
 /// Whether the array's index names ascend, so that its items can be taken in the order in which they lie.
 QX_PLATFORM_API bool ascends(const bson::BSONObj& items);
 
-/// Visits an array's items in the order of their index names, as BSONElement::Array() gives them.
+/// What a map or a set reads where its array leaves a gap.
+inline constexpr bson::BSONElement kMissingItem;
+
+/// As forEachByPosition(), for an array whose names do not ascend: it sorts them first. Out of line, so that what it
+/// holds takes no room on the stack of a read that nests records in maps.
 template <class Visit>
-void forEachByPosition(const bson::BSONElement& array, Visit visit) {
-    const bson::BSONObj items = array.Obj();
-    if (ascends(items)) {
-        for (const bson::BSONElement& item : items) {
-            if (const auto position = item.index()) visit(*position, item);
-        }
-        return;
-    }
+[[gnu::noinline]] void forEachSorted(const bson::BSONElement& array, const bson::BSONObj& items, Visit& visit) {
     chargeMemory(static_cast<std::size_t>(items.nFields()) * sizeof(bson::ArrayItem));
     for (const auto& [position, item] : array.Array()) visit(position, item);
+}
+
+/// Visits the items of an array, whose document is `items`, in the order of their index names, as
+/// BSONElement::Array() gives them. Inline, for the same reason.
+template <class Visit>
+[[gnu::always_inline]] inline void forEachByPosition(const bson::BSONElement& array, const bson::BSONObj& items,
+                                                     Visit visit) {
+    if (!ascends(items)) return forEachSorted(array, items, visit);
+    for (const bson::BSONElement& item : items) {
+        if (const auto position = item.index()) visit(*position, item);
+    }
 }
 
 /// What the type bytes, names and terminators of so many array items take: 0, 1, 2 …
@@ -70,7 +78,7 @@ void readRecordPtr(const bson::BSONElement& element, boost::shared_ptr<T>& point
         detail::chargeAllocation<T>();
         pointer = boost::make_shared<T>();
     }
-    pointer->bsonValueFromObj(document);
+    detail::readRecord(*pointer, document);
 }
 
 /// An array replaces the vector. Items count in stored order, and one that does not fit leaves a default element.
@@ -97,7 +105,8 @@ void readVector(const bson::BSONElement& element, std::vector<T>& vector) {
 template <class Key, class Value>
 void readMap(const bson::BSONElement& element, std::map<Key, Value>& map) {
     if (element.type() != bson::BSONType::kArray) return detail::chargeWritten(detail::kEmptyArraySize);
-    const detail::ReadScope read(element.Obj());
+    const bson::BSONObj items = element.Obj();
+    const detail::ReadScope read(items);
     const std::size_t entriesBefore = map.size();
     std::size_t documentNamesSize = 0;
     Key key{};
@@ -114,11 +123,11 @@ void readMap(const bson::BSONElement& element, std::map<Key, Value>& map) {
     };
 
     std::uint64_t expected = 0;
-    detail::forEachByPosition(element, [&](std::uint64_t position, const bson::BSONElement& item) {
+    detail::forEachByPosition(element, items, [&](std::uint64_t position, const bson::BSONElement& item) {
         documentNamesSize += 2 + item.fieldName().size();
         // However long a gap is, only its first missing value can add an entry.
         const std::uint64_t nextValuePosition = expected | 1;
-        if (position > nextValuePosition) insert({});
+        if (position > nextValuePosition) insert(detail::kMissingItem);
         if (position % 2 == 1) {
             insert(item);
         } else if (utils::Codec<Key>::instance().bsonValue(item, key)) {
@@ -136,7 +145,8 @@ void readSet(const bson::BSONElement& element, std::set<T>& set) {
     if (element.eoo()) return;
     set.clear();
     if (element.type() != bson::BSONType::kArray) return detail::chargeWritten(detail::kEmptyArraySize);
-    const detail::ReadScope read(element.Obj());
+    const bson::BSONObj items = element.Obj();
+    const detail::ReadScope read(items);
     std::size_t documentNamesSize = 0;
     const auto insert = [&](T&& value) {
         if (set.contains(value)) return;
@@ -144,7 +154,7 @@ void readSet(const bson::BSONElement& element, std::set<T>& set) {
         set.insert(set.end(), std::move(value));
     };
     std::uint64_t expected = 0;
-    detail::forEachByPosition(element, [&](std::uint64_t position, const bson::BSONElement& item) {
+    detail::forEachByPosition(element, items, [&](std::uint64_t position, const bson::BSONElement& item) {
         documentNamesSize += 2 + item.fieldName().size();
         if (position != expected) {
             detail::chargeWritten(detail::startValueSize<T>());

@@ -21,8 +21,9 @@ class StructDes;
 using IDataPtr = boost::shared_ptr<IData>;
 
 /// The most levels that records nest. An operation that would go deeper throws std::length_error, which is also
-/// what ends a cycle of record pointers.
-inline constexpr int kMaxNesting = 100;
+/// what ends a cycle of record pointers. No type nests more than a few levels by value; the limit keeps what a
+/// document can ask of a thread's stack small (see the README).
+inline constexpr int kMaxNesting = 64;
 
 /// The base of every record.
 ///

@@ -54,6 +54,9 @@ private:
     ReadBudget* opened_;  ///< Null if it joined.
 };
 
+/// What IData::bsonValueFromObj() does, without a copy of the document.
+QX_PLATFORM_API void readRecord(IData& record, const bson::BSONObj& document);
+
 // The readers' charges to the read under way on this thread. Outside a read they do nothing.
 
 /// What an allocation of a shared record or a tree node takes beyond the value that it holds: the count or the links,
@@ -95,7 +98,7 @@ QX_PLATFORM_API bool holdsExactly(const bson::BSONObj& document, std::span<const
 /// The bytes of an array item's name that the written form needs beyond those of the document: names count 0, 1, 2 …
 inline void chargeItemName(std::size_t position, std::size_t documentNameSize) {
     // At [d], the first position whose name takes more than d digits. No document holds 10^8 items.
-    constexpr std::size_t kFirstPositionBeyond[] = {0, 10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000};
+    static constexpr std::size_t kFirstPositionBeyond[] = {0, 10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000};
     constexpr std::size_t kMostDigits = std::size(kFirstPositionBeyond);
     if (documentNameSize >= kMostDigits || position < kFirstPositionBeyond[documentNameSize]) return;
     std::size_t digits = documentNameSize + 1;
