@@ -111,8 +111,9 @@ BSONObjIterator& BSONObjIterator::operator++() {
         element_ = {};
         return *this;
     }
-    // libbson steps from the three members that it is given; every BSONObj has had its length and terminator checked.
-    bson_iter_t cursor = {};
+    // A step of libbson's reads only these three members, and sets the others before it reads them. Every BSONObj
+    // has had its length and terminator checked.
+    bson_iter_t cursor;
     cursor.raw = asOctets(bytes_);
     cursor.len = size_;
     cursor.next_off = start;
