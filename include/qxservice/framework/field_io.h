@@ -43,6 +43,7 @@ void forEachByPosition(const bson::BSONElement& array, Visit visit) {
         }
         return;
     }
+    // What Array() allocates.
     chargeMemory(static_cast<std::size_t>(items.nFields()) * sizeof(bson::ArrayItem));
     for (const auto& [position, item] : array.Array()) visit(position, item);
 }
