@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <new>
 #include <string>
 
@@ -48,9 +49,11 @@ BSONObj BSONElement::Obj() const {
 
 std::vector<ArrayItem> BSONElement::Array() const {
     if (type_ != BSONType::kArray) throwWrongType(BSONType::kArray);
+    const BSONObj array = Obj();
     std::vector<ArrayItem> items;
+    items.reserve(static_cast<std::size_t>(array.nFields()));
     bool ascending = true;
-    for (const BSONElement& element : Obj()) {
+    for (const BSONElement& element : array) {
         const auto position = element.index();
         if (!position) continue;
         ascending = ascending && (items.empty() || items.back().position < *position);
@@ -58,9 +61,12 @@ std::vector<ArrayItem> BSONElement::Array() const {
     }
     if (ascending) return items;
 
-    // Reversed first, so that the later of two items with one position is the one that unique() keeps.
-    std::reverse(items.begin(), items.end());
-    std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.position < b.position; });
+    // In place, since a stable sort would take a buffer of its own. Of two items with one position the later lies
+    // further into the document, and is put first so that unique() keeps it.
+    std::sort(items.begin(), items.end(), [](const ArrayItem& a, const ArrayItem& b) {
+        if (a.position != b.position) return a.position < b.position;
+        return std::greater<>()(a.element.fieldName().data(), b.element.fieldName().data());
+    });
     const auto samePosition = [](const auto& a, const auto& b) { return a.position == b.position; };
     items.erase(std::unique(items.begin(), items.end(), samePosition), items.end());
     return items;

@@ -64,7 +64,7 @@ public:
     BSONObj Obj() const;
 
     /// An array's items in the order of their index names, which may leave gaps. An item without an index() is left
-    /// out, and of two with the same index the later one counts.
+    /// out, and of two with the same index the later one counts. It allocates once: one item for each element.
     std::vector<ArrayItem> Array() const;
 
     // A number of any of the three kinds, if it converts without loss.

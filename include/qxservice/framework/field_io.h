@@ -40,6 +40,7 @@ inline constexpr bson::BSONElement kMissingItem;
 /// holds takes no room on the stack of a read that nests records in maps.
 template <class Visit>
 [[gnu::noinline]] void forEachSorted(const bson::BSONElement& array, const bson::BSONObj& items, Visit& visit) {
+    // What Array() allocates.
     chargeMemory(static_cast<std::size_t>(items.nFields()) * sizeof(bson::ArrayItem));
     for (const auto& [position, item] : array.Array()) visit(position, item);
 }
