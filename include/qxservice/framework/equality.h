@@ -6,8 +6,10 @@
 #include <qxservice/framework/field_types.h>
 #include <qxservice/platform/values.h>
 
+#include <boost/range/adaptor/filtered.hpp>
+#include <boost/range/algorithm/equal.hpp>
+
 #include <algorithm>
-#include <ranges>
 
 namespace qxservice::detail {
 
@@ -18,11 +20,12 @@ template <class T>
 bool isSameValue(const T& a, const T& b) {
     if constexpr (ValuePtrVector<T>) {
         // An empty one leaves no trace in BSON, so it takes no part here either.
-        const auto present = [](const auto& item) { return static_cast<bool>(item); };
-        return std::ranges::equal(a | std::views::filter(present), b | std::views::filter(present),
-                                  [](const auto& x, const auto& y) { return isSameValue(*x, *y); });
+        const auto present = [](const auto& item) { return item != nullptr; };
+        return boost::range::equal(a | boost::adaptors::filtered(present), b | boost::adaptors::filtered(present),
+                                   [](const auto& x, const auto& y) { return isSameValue(*x, *y); });
     } else if constexpr (Collection<T>) {
-        return std::ranges::equal(a, b, [](const auto& x, const auto& y) { return isSameValue(x, y); });
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                          [](const auto& x, const auto& y) { return isSameValue(x, y); });
     } else if constexpr (Pair<T>) {  // A map's entries too.
         return isSameValue(a.first, b.first) && isSameValue(a.second, b.second);
     } else if constexpr (Record<T>) {
