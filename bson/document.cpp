@@ -35,15 +35,15 @@ bool holdsDocument(const BSONElement& element) {
 
 std::optional<std::uint64_t> BSONElement::index() const {
     std::uint64_t number = 0;
-    const char* const end = name_.data() + name_.size();
-    const auto [stop, error] = std::from_chars(name_.data(), end, number);
+    const char* const end = name_ + nameSize_;
+    const auto [stop, error] = std::from_chars(name_, end, number);
     if (error != std::errc() || stop != end) return std::nullopt;
     return number;
 }
 
 BSONObj BSONElement::Obj() const {
     if (!holdsDocument(*this)) throwWrongType(BSONType::kObject);
-    return BSONObj::checkedView(value_);
+    return BSONObj::checkedView(value());
 }
 
 std::vector<ArrayItem> BSONElement::Array() const {
@@ -92,7 +92,7 @@ std::optional<double> BSONElement::exactDouble() const {
 }
 
 void BSONElement::throwWrongType(BSONType expected) const {
-    throw Error(Error::kWrongType, "BSON element \"" + std::string(name_) + "\" has type " +
+    throw Error(Error::kWrongType, "BSON element \"" + std::string(fieldName()) + "\" has type " +
                                        std::to_string(static_cast<int>(type_)) + ", not " +
                                        std::to_string(static_cast<int>(expected)));
 }
@@ -101,7 +101,7 @@ bool BSONElement::hasSameValue(const BSONElement& other) const {
     if (const auto integer = exactInteger()) return integer == other.exactInteger();
     if (type_ != other.type_) return false;
     if (type_ == BSONType::kDouble && std::isnan(Double())) return std::isnan(other.Double());
-    return value_ == other.value_;
+    return value() == other.value();
 }
 
 BSONObjIterator::BSONObjIterator(const BSONObj& document)
@@ -128,8 +128,10 @@ BSONObjIterator& BSONObjIterator::operator++() {
     // Types without a value have no offset for it either.
     const std::uint32_t valueStart = std::min(cursor.d1, cursor.next_off);
     element_.type_ = static_cast<BSONType>(bytes_[start]);
-    element_.name_ = {bytes_ + cursor.key, valueStart - cursor.key - 1};
-    element_.value_ = {bytes_ + valueStart, cursor.next_off - valueStart};
+    element_.name_ = bytes_ + cursor.key;
+    element_.nameSize_ = valueStart - cursor.key - 1;
+    element_.value_ = bytes_ + valueStart;
+    element_.valueSize_ = cursor.next_off - valueStart;
     return *this;
 }
 

@@ -53,7 +53,7 @@ bool acceptedAndWrittenBack(int typeId, const bson::BSONObj& document);
 #ifdef QX_SANITIZED
 inline constexpr std::size_t kSmallStack = std::size_t{1} << 20;  // The sanitizers' frames are several times larger.
 #else
-inline constexpr std::size_t kSmallStack = std::size_t{96} << 10;
+inline constexpr std::size_t kSmallStack = std::size_t{64} << 10;
 #endif
 
 /// Runs `work` on a thread of its own whose stack has that many bytes, as a coroutine's or a thread's may have, and

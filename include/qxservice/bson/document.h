@@ -43,7 +43,7 @@ class QX_PLATFORM_API BSONElement {
 public:
     BSONType type() const { return type_; }
     bool eoo() const { return type_ == BSONType::kEoo; }
-    std::string_view fieldName() const { return name_; }
+    std::string_view fieldName() const { return {name_, nameSize_}; }
 
     /// The name as a number, if it is all decimal digits and fits.
     std::optional<std::uint64_t> index() const;
@@ -57,7 +57,7 @@ public:
     /// Text is bytes: it may hold zeros and need not be UTF-8.
     std::string_view String() const {
         const auto sizeWithTerminator = static_cast<std::size_t>(load<std::int32_t>(BSONType::kString));
-        return {value_.data() + sizeof(std::int32_t), sizeWithTerminator - 1};
+        return {value_ + sizeof(std::int32_t), sizeWithTerminator - 1};
     }
 
     /// A view of the nested document or array. To keep it, call getOwned().
@@ -79,7 +79,7 @@ private:
     T load(BSONType expected) const {
         if (type_ != expected) throwWrongType(expected);
         T value;
-        std::memcpy(&value, value_.data(), sizeof value);
+        std::memcpy(&value, value_, sizeof value);
         return value;
     }
 
@@ -87,9 +87,14 @@ private:
     /// For values that are no documents.
     bool hasSameValue(const BSONElement& other) const;
 
+    std::string_view value() const { return {value_, valueSize_}; }
+
+    // Pointers and sizes rather than views, which keeps an element, and every iterator, 8 bytes smaller.
+    const char* name_ = nullptr;
+    const char* value_ = nullptr;
+    std::uint32_t nameSize_ = 0;
+    std::uint32_t valueSize_ = 0;
     BSONType type_ = BSONType::kEoo;
-    std::string_view name_;
-    std::string_view value_;
 };
 
 /// An array's item at the position that its name gives.

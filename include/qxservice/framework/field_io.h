@@ -109,34 +109,37 @@ void readMap(const bson::BSONElement& element, std::map<Key, Value>& map) {
     const bson::BSONObj items = element.Obj();
     const detail::ReadScope read(items);
     const std::size_t entriesBefore = map.size();
-    std::size_t documentNamesSize = 0;
-    Key key{};
-    bool keyIsNew = true;  // Saves looking up one long key over and over.
-    bool keyIsRead = false;  // Else the key is the default, which the document does not hold.
-    const auto insert = [&](const bson::BSONElement& item) {
+    // One object, so that the visitors below hold one reference to it rather than one to each.
+    struct {
+        Key key{};
+        bool keyIsNew = true;  // Saves looking up one long key over and over.
+        bool keyIsRead = false;  // Else the key is the default, which the document does not hold.
+        std::uint64_t expected = 0;  // The position after the last item.
+        std::size_t documentNamesSize = 0;
+    } state;
+    const auto insert = [&map, &state](const bson::BSONElement& item) {
         Value value{};
         readValue(item, value);
-        if (!std::exchange(keyIsNew, false)) return;
-        if (!map.empty() && !(map.rbegin()->first < key) && map.contains(key)) return;
-        if (!keyIsRead) detail::chargeWritten(detail::startValueSize<Key>());
+        if (!std::exchange(state.keyIsNew, false)) return;
+        if (!map.empty() && !(map.rbegin()->first < state.key) && map.contains(state.key)) return;
+        if (!state.keyIsRead) detail::chargeWritten(detail::startValueSize<Key>());
         detail::chargeAllocation<std::pair<const Key, Value>>();
-        map.try_emplace(map.end(), key, std::move(value));
+        map.try_emplace(map.end(), state.key, std::move(value));
     };
 
-    std::uint64_t expected = 0;
-    detail::forEachByPosition(element, items, [&](std::uint64_t position, const bson::BSONElement& item) {
-        documentNamesSize += 2 + item.fieldName().size();
+    detail::forEachByPosition(element, items, [&state, &insert](std::uint64_t position, const bson::BSONElement& item) {
+        state.documentNamesSize += 2 + item.fieldName().size();
         // However long a gap is, only its first missing value can add an entry.
-        const std::uint64_t nextValuePosition = expected | 1;
+        const std::uint64_t nextValuePosition = state.expected | 1;
         if (position > nextValuePosition) insert(detail::kMissingItem);
         if (position % 2 == 1) {
             insert(item);
-        } else if (utils::Codec<Key>::instance().bsonValue(item, key)) {
-            keyIsNew = keyIsRead = true;
+        } else if (utils::Codec<Key>::instance().bsonValue(item, state.key)) {
+            state.keyIsNew = state.keyIsRead = true;
         }
-        expected = position + 1;
+        state.expected = position + 1;
     });
-    detail::chargeArrayNames(2 * entriesBefore, 2 * map.size(), documentNamesSize);
+    detail::chargeArrayNames(2 * entriesBefore, 2 * map.size(), state.documentNamesSize);
 }
 
 /// Any element that is present empties the set, and an array then fills it. Items count by their index names; one that
