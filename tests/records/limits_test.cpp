@@ -75,14 +75,14 @@ TEST(Nesting, TheDeepestRecordsNeedLittleStack) {
     for (const DeepShape& shape : kDeepShapes) {
         SCOPED_TRACE(shape.name);
         const IDataPtr original = shape.deepest(kMaxNesting);
-        const int typeId = original->getStructDes()->typeId;
-        for (const bson::BSONObj& document : {original->toBsonWithBson(), original->toCompactBson()}) {
+        const bson::BSONObj named = original->toBsonWithBson();
+        const bson::BSONObj compact = original->toCompactBson();
+        for (const bson::BSONObj& document : {named, compact}) {
             runOnStack(kSmallStack, [&] {
-                IDataPtr received = TypeManager::instance()->create(typeId);
-                received->bsonValueFromObj(document);
+                IDataPtr received = filled(original->getStructDes()->typeId, document);
                 EXPECT_TRUE(received->isEqual(original.get()));
-                EXPECT_TRUE(received->toBsonWithBson().binaryEqual(original->toBsonWithBson()));
-                EXPECT_TRUE(received->toCompactBson().binaryEqual(original->toCompactBson()));
+                EXPECT_TRUE(received->toBsonWithBson().binaryEqual(named));
+                EXPECT_TRUE(received->toCompactBson().binaryEqual(compact));
                 EXPECT_TRUE(received->copy()->isEqual(received.get()));
                 EXPECT_EQ(keyText(*received), keyText(*original));
                 EXPECT_EQ(received->getHashKey(0), original->getHashKey(0));
