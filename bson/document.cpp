@@ -9,7 +9,10 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <new>
 #include <string>
+
+#include "bson/flat_iterator.h"
 
 namespace bson {
 namespace {
@@ -26,6 +29,9 @@ void checkDepth(int levelsLeft) {
 }
 
 const std::uint8_t* asOctets(const char* bytes) { return reinterpret_cast<const std::uint8_t*>(bytes); }
+
+/// JavaScript code with a scope: its own length, the code as a string, then the scope, a document.
+constexpr auto kCodeWithScope = static_cast<BSONType>(0x0F);
 
 bool holdsDocument(const BSONElement& element) {
     return element.type() == BSONType::kObject || element.type() == BSONType::kArray;
@@ -104,10 +110,23 @@ bool BSONElement::hasSameValue(const BSONElement& other) const {
     return value() == other.value();
 }
 
+void BSONElement::set(const char* bytes, std::uint32_t start, std::uint32_t name, std::uint32_t value,
+                      std::uint32_t end) {
+    // Types without a value have no offset for it either.
+    const std::uint32_t valueStart = std::min(value, end);
+    type_ = static_cast<BSONType>(bytes[start]);
+    name_ = bytes + name;
+    nameSize_ = valueStart - name - 1;
+    value_ = bytes + valueStart;
+    valueSize_ = end - valueStart;
+}
+
 BSONObjIterator::BSONObjIterator(const BSONObj& document)
     : bytes_(document.objdata()), size_(static_cast<std::uint32_t>(document.objsize())) {
     ++*this;
 }
+
+BSONObjIterator::BSONObjIterator(const BSONElement& nested) : BSONObjIterator(nested.Obj()) {}
 
 BSONObjIterator& BSONObjIterator::operator++() {
     // Only the terminator's own place is the end: libbson answers false both there and at damage.
@@ -123,15 +142,28 @@ BSONObjIterator& BSONObjIterator::operator++() {
     cursor.len = size_;
     cursor.next_off = start;
     if (!bson_iter_next(&cursor)) throwDamaged("no sound element at byte " + std::to_string(start));
-
     next_ = cursor.next_off;
-    // Types without a value have no offset for it either.
-    const std::uint32_t valueStart = std::min(cursor.d1, cursor.next_off);
-    element_.type_ = static_cast<BSONType>(bytes_[start]);
-    element_.name_ = bytes_ + cursor.key;
-    element_.nameSize_ = valueStart - cursor.key - 1;
-    element_.value_ = bytes_ + valueStart;
-    element_.valueSize_ = cursor.next_off - valueStart;
+    element_.set(bytes_, start, cursor.key, cursor.d1, cursor.next_off);
+    return *this;
+}
+
+FlatIterator::FlatIterator(const BSONObj& document) {
+    static_assert(sizeof(bson_iter_t) <= sizeof cursor_ && alignof(bson_iter_t) <= alignof(FlatIterator));
+    auto* const cursor = new (cursor_) bson_iter_t;
+    // Cannot fail: every BSONObj has had its length and terminator checked.
+    bson_iter_init_from_data(cursor, asOctets(document.objdata()), static_cast<std::size_t>(document.objsize()));
+    ++*this;
+}
+
+FlatIterator& FlatIterator::operator++() {
+    bson_iter_t& cursor = *std::launder(reinterpret_cast<bson_iter_t*>(cursor_));
+    const std::uint32_t start = cursor.next_off;
+    if (start + 1 >= cursor.len) {  // As BSONObjIterator::operator++().
+        element_ = {};
+        return *this;
+    }
+    if (!bson_iter_next(&cursor)) throwDamaged("no sound element at byte " + std::to_string(start));
+    element_.set(reinterpret_cast<const char*>(cursor.raw), start, cursor.key, cursor.d1, cursor.next_off);
     return *this;
 }
 
@@ -168,6 +200,18 @@ BSONElement BSONObj::getField(std::string_view name) const {
 // Both walks keep the documents under way on a stack of their own, since a document may nest as deeply as maxDepth
 // allows and the caller's thread may have little room. An iterator steps past a nested document once it is done.
 
+BSONObj BSONObj::scopeOf(const BSONElement& code) {
+    // libbson has checked that the scope's length ends the element, but nothing within the scope, nor the code's
+    // terminator.
+    const std::string_view value = code.value();
+    std::uint32_t codeSize = 0;
+    std::memcpy(&codeSize, value.data() + sizeof codeSize, sizeof codeSize);
+    const std::size_t scopeStart = 2 * sizeof codeSize + codeSize;
+    if (value[scopeStart - 1] != '\0')
+        throwDamaged("the code of element \"" + std::string(code.fieldName()) + "\" has no terminator");
+    return checkedView(value.substr(scopeStart));
+}
+
 void BSONObj::validate(int maxDepth) const {
     checkDepth(maxDepth);
     boost::container::small_vector<BSONObjIterator, kInlineLevels> open{begin()};
@@ -177,9 +221,9 @@ void BSONObj::validate(int maxDepth) const {
             open.pop_back();
             if (open.empty()) return;
             ++open.back();
-        } else if (holdsDocument(*at)) {
+        } else if (holdsDocument(*at) || at->type() == kCodeWithScope) {
             checkDepth(maxDepth - static_cast<int>(open.size()));
-            open.push_back(at->Obj().begin());
+            open.push_back(holdsDocument(*at) ? at->Obj().begin() : scopeOf(*at).begin());
         } else {
             ++at;
         }

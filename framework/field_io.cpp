@@ -31,9 +31,9 @@ void readPair(const bson::BSONElement& element, std::pair<int, int>& pair) {
 
 namespace detail {
 
-bool ascends(const bson::BSONObj& items) {
+bool ascends(const bson::BSONElement& array) {
     std::optional<std::uint64_t> previous;
-    for (const bson::BSONElement& item : items) {
+    for (const bson::BSONElement& item : array.Obj()) {
         const auto position = item.index();
         if (!position) continue;
         if (previous && *position <= *previous) return false;
@@ -41,6 +41,13 @@ bool ascends(const bson::BSONObj& items) {
     }
     return true;
 }
+
+std::vector<bson::ArrayItem> sortedItems(const bson::BSONElement& array) {
+    chargeMemory(itemCount(array) * sizeof(bson::ArrayItem));  // What Array() allocates.
+    return array.Array();
+}
+
+std::size_t itemCount(const bson::BSONElement& array) { return static_cast<std::size_t>(array.Obj().nFields()); }
 
 std::size_t arrayNamesSize(std::size_t items) {
     std::size_t size = 2 * items;  // A type and a terminator each.

@@ -147,16 +147,15 @@ bool decode(const bson::BSONElement& element, qxservice::IData& record) {
         qxservice::detail::chargeHeldRecord(record);
         return false;
     }
-    qxservice::detail::readRecord(record, element.Obj());
+    qxservice::detail::readRecord(record, element);
     return true;
 }
 
 bool decode(const bson::BSONElement& element, qxservice::IDataPtr& record) {
     if (element.type() != BSONType::kObject) return false;
-    const bson::BSONObj document = element.Obj();
-    const qxservice::detail::ReadScope read(document);
-    record = qxservice::detail::createRecord(qxservice::typeIdOf(document));
-    if (record) qxservice::readFields(*record, document);
+    const qxservice::detail::ReadScope read(element);
+    record = qxservice::detail::createNamedRecord(element);
+    if (record) qxservice::readFields(*record, element);
     return true;
 }
 

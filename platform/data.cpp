@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <type_traits>
 
+#include "bson/flat_iterator.h"
 #include "platform/nesting.h"
 #include "platform/record_form.h"
 #include "platform/thread_state.h"
@@ -15,12 +17,19 @@
 namespace qxservice {
 namespace {
 
+/// The document itself, or the one that an element holds.
+const bson::BSONObj& asDocument(const bson::BSONObj& document) { return document; }
+bson::BSONObj asDocument(const bson::BSONElement& nested) { return nested.Obj(); }
+
 /// Finds the fields that the elements of one document are meant for. It also sees whether the record writes back no
 /// more than the document held for it: every field, once and in order, in the form of the read, and a numeric type
 /// id. Other elements only make the document larger.
+///
+/// The document is a BSONObj, or an element that holds it: a read of nested records then keeps no BSONObj for them.
+template <class Document>
 class FieldFinder {
 public:
-    FieldFinder(const StructDes& schema, const bson::BSONObj& document) : schema_(schema), document_(document) {}
+    FieldFinder(const StructDes& schema, const Document& document) : schema_(schema), document_(document) {}
 
     /// Null if the schema has no such field.
     const FieldDes* find(const bson::BSONElement& element) {
@@ -58,7 +67,7 @@ private:
     // different positions, so between two types the field's name decides, as it does in the named form.
     const FieldDes* byPosition(std::optional<std::uint64_t> position) {
         if (!position) return nullptr;
-        if (!writer_) writer_ = &writerSchema();
+        if (!writer_) writer_ = &writerSchema(schema_, document_);
         if (*position >= writer_->fields.size()) return nullptr;
         const FieldDes* const field = writer_->fields[*position];
         if (writer_ != &schema_) {
@@ -71,9 +80,11 @@ private:
         return field;
     }
 
-    const StructDes& writerSchema() const {
-        const int typeId = typeIdOf(document_);
-        if (typeId == schema_.typeId || typeId == kTypeIdMissing) return schema_;
+    // Out of line, as the document that it may make takes room on the stack, and static, so that the finder can stay
+    // in registers.
+    [[gnu::noinline]] static const StructDes& writerSchema(const StructDes& schema, const Document& document) {
+        const int typeId = typeIdOf(asDocument(document));
+        if (typeId == schema.typeId || typeId == kTypeIdMissing) return schema;
         if (const StructDes* const writer = TypeManager::instance()->find(typeId)) return *writer;
         throwUnregistered(typeId);
     }
@@ -85,7 +96,7 @@ private:
     }
 
     const StructDes& schema_;
-    const bson::BSONObj& document_;
+    const Document& document_;
     const StructDes* writer_ = nullptr;
     std::size_t next_ = 0;  // The position after the last field found.
     bool inOrder_ = true;
@@ -112,17 +123,26 @@ bson::BSONObj toBson(const IData& record, utils::BsonForm form, const IData* ref
     return builder.obj();
 }
 
-}  // namespace
-
-void readFields(IData& record, const bson::BSONObj& document) {
+/// The outermost record's document is walked with the quicker iterator. Each nested record's walk holds the smaller
+/// one, since a read of nested records holds a walk at each level.
+template <class Document>
+void readFieldsOf(IData& record, const Document& document) {
+    using Iterator =
+        std::conditional_t<std::same_as<Document, bson::BSONObj>, bson::FlatIterator, bson::BSONObjIterator>;
     const NestingLevel level;
     const StructDes& schema = schemaOf(record);
-    FieldFinder finder(schema, document);
-    for (const bson::BSONElement& element : document) {
-        if (const FieldDes* const field = finder.find(element)) field->parser->readBson(&record, element, field);
+    FieldFinder<Document> finder(schema, document);
+    for (Iterator element(document); element != bson::BSONObjIterator::End(); ++element) {
+        if (const FieldDes* const field = finder.find(*element)) field->parser->readBson(&record, *element, field);
     }
     if (!finder.writesBackAsRead(level.state().read)) detail::chargeDefaultRecord(schema, level.state().depth);
 }
+
+}  // namespace
+
+void readFields(IData& record, const bson::BSONObj& document) { readFieldsOf(record, document); }
+
+void readFields(IData& record, const bson::BSONElement& nested) { readFieldsOf(record, nested); }
 
 void appendRecord(bson::BSONObjBuilder& builder, const IData& record, utils::BsonForm form, const IData* reference) {
     const StructDes& schema = schemaOf(record);
@@ -160,6 +180,11 @@ void IData::bsonValueFromObj(bson::BSONObj document) { detail::readRecord(*this,
 void detail::readRecord(IData& record, const bson::BSONObj& document) {
     const ReadScope read(document);
     readFields(record, document);
+}
+
+void detail::readRecord(IData& record, const bson::BSONElement& nested) {
+    const ReadScope read(nested);
+    readFields(record, nested);
 }
 
 StructDes::DefaultCost StructDes::defaultCost() const {

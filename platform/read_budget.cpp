@@ -1,4 +1,5 @@
 #include <qxservice/bson/buffer.h>
+#include <qxservice/platform/codec.h>
 #include <qxservice/platform/read_budget.h>
 #include <qxservice/platform/struct_des.h>
 #include <qxservice/platform/type_manager.h>
@@ -38,6 +39,8 @@ ReadScope::ReadScope(const bson::BSONObj& document) : opened_(nullptr) {
     opened_ = &budget;
 }
 
+ReadScope::ReadScope(const bson::BSONElement& nested) : ReadScope(nested.Obj()) {}
+
 ReadScope::~ReadScope() {
     if (opened_) opened_->open = false;
 }
@@ -75,6 +78,8 @@ IDataPtr createRecord(int typeId) {
     }
     return registry.create(typeId);
 }
+
+IDataPtr createNamedRecord(const bson::BSONElement& nested) { return createRecord(typeIdOf(nested.Obj())); }
 
 bool holdsExactly(const bson::BSONObj& document, std::span<const DocumentMember> members) {
     auto member = members.begin();

@@ -13,6 +13,8 @@ inline constexpr int kTypeIdMissing = std::numeric_limits<int>::min();
 
 /// Reads the fields that the document holds into the record, within the read under way.
 void readFields(IData& record, const bson::BSONObj& document);
+/// For the document that the element holds.
+void readFields(IData& record, const bson::BSONElement& nested);
 
 /// Appends the type id and then the fields. Only the compact form looks at `reference`.
 void appendRecord(bson::BSONObjBuilder& builder, const IData& record, utils::BsonForm form,

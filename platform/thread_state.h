@@ -29,11 +29,9 @@ struct ThreadState {
     int depth = 0;  ///< Levels of records being read, written, compared or keyed.
     ReadBudget read;
 
+    /// Out of line, so that a caller keeps what it returns: the compiler would rather find a thread-local object
+    /// again, with a call each time, than hold its address.
     static ThreadState& current();
 };
-
-inline constinit thread_local ThreadState threadState;
-
-inline ThreadState& ThreadState::current() { return threadState; }
 
 }  // namespace qxservice

@@ -132,10 +132,29 @@ TEST(Document, RefusesDamage) {
         {"text of length zero", "\x0d\0\0\0\2a\0\0\0\0\0\0\0"s},
         {"text past the end", "\x0e\0\0\0\2a\0\xff\0\0\0x\0\0"s},
         {"nested document unterminated", "\x0d\0\0\0\3a\0\5\0\0\0\1\0"s},
+        // JavaScript code with a scope: its length, the code, then the scope.
+        {"code unterminated",
+         "\x17\0\0\0\x0f"
+         "c\0\x0f\0\0\0\2\0\0\0xy\5\0\0\0\0\0"s},
+        {"scope unterminated",
+         "\x17\0\0\0\x0f"
+         "c\0\x0f\0\0\0\2\0\0\0x\0\5\0\0\0\1\0"s},
+        {"number runs past the scope",
+         "\x1c\0\0\0\x0f"
+         "c\0\x14\0\0\0\2\0\0\0x\0\x0a\0\0\0\x10z\0\1\0\0\0"s},
     };
     for (const auto& each : cases) {
         EXPECT_EQ(codeOf([&] { fromBytes(each.second).validate(); }), Error::kDamaged) << each.first;
     }
+}
+
+TEST(Document, WalksTheScopeOfCodeAsANestedDocument) {
+    // {c: code "x" with the scope {a: {}}}: three levels.
+    const bson::BSONObj code = fromBytes(
+        "\x1f\0\0\0\x0f"
+        "c\0\x17\0\0\0\2\0\0\0x\0\x0d\0\0\0\3a\0\5\0\0\0\0\0\0"s);
+    EXPECT_NO_THROW(code.validate(3));
+    EXPECT_EQ(codeOf([&] { code.validate(2); }), Error::kTooDeep);
 }
 
 TEST(Document, HasASizeLimit) {

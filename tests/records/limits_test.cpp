@@ -34,61 +34,90 @@ TEST(Equality, HoldsForRecordsWhoseNamedFormIsTooLargeToWrite) {
     EXPECT_FALSE(ours == theirs);
 }
 
-/// Records that hold the next one through a vector, a map or a map of vectors, down to a document that nests as
-/// deeply as a document field may.
+/// Records that hold the next one through a vector, a map of ints, a map of texts to vectors, or each of them in turn.
 struct DeepShape {
     const char* name;
-    IDataPtr (*around)(IDataPtr inner);
-
-    /// `levels` records in all.
-    IDataPtr deepest(int levels) const {
-        const auto bottom = boost::make_shared<CItsmBsonData>();
-        bottom->m_data = nestedDocument("a", bson::kMaxDepth);
-        IDataPtr record = bottom;
-        for (int level = 1; level < levels; ++level) record = around(record);
-        return record;
-    }
+    IDataPtr (*around)(IDataPtr inner, int level);
 };
 
+IDataPtr inVector(IDataPtr inner, int) {
+    const auto page = boost::make_shared<CPageDividedForQuery>();
+    page->m_vDataDetail = {std::move(inner)};
+    return page;
+}
+
+IDataPtr inMap(IDataPtr inner, int) {
+    const auto rule = boost::make_shared<CAccountGroupRCRule>();
+    rule->m_exchangeAbnormalTradeRiskControls[1] = std::move(inner);
+    return rule;
+}
+
+IDataPtr inMapOfVectors(IDataPtr inner, int) {
+    const auto response = boost::make_shared<CItsmLoginResponse>();
+    response->m_mapOtherRespInfo["more"] = {std::move(inner)};
+    return response;
+}
+
 const DeepShape kDeepShapes[] = {
-    {"vectors",
-     [](IDataPtr inner) -> IDataPtr {
-         const auto page = boost::make_shared<CPageDividedForQuery>();
-         page->m_vDataDetail = {std::move(inner)};
-         return page;
+    {"vectors", inVector},
+    {"maps", inMap},
+    {"maps of vectors", inMapOfVectors},
+    {"all three in turn",
+     [](IDataPtr inner, int level) {
+         constexpr IDataPtr (*kTurns[])(IDataPtr, int) = {inVector, inMap, inMapOfVectors};
+         return kTurns[level % 3](std::move(inner), level);
      }},
-    {"maps",
-     [](IDataPtr inner) -> IDataPtr {
-         const auto rule = boost::make_shared<CAccountGroupRCRule>();
-         rule->m_exchangeAbnormalTradeRiskControls[1] = std::move(inner);
-         return rule;
+};
+
+/// The deepest records at the bottom of a shape.
+struct DeepBottom {
+    const char* name;
+    int levels;  ///< Of records, its own included.
+    IDataPtr (*make)();
+};
+
+const DeepBottom kDeepBottoms[] = {
+    {"a document field of the most levels", 1,
+     []() -> IDataPtr {
+         const auto bottom = boost::make_shared<CItsmBsonData>();
+         bottom->m_data = nestedDocument("a", bson::kMaxDepth);
+         return bottom;
      }},
-    {"maps of vectors",
-     [](IDataPtr inner) -> IDataPtr {
-         const auto response = boost::make_shared<CItsmLoginResponse>();
-         response->m_mapOtherRespInfo["more"] = {std::move(inner)};
-         return response;
+    {"a vector of such documents", 1,
+     []() -> IDataPtr {
+         const auto bottom = boost::make_shared<CSystemQuickTradeSetting>();
+         bottom->m_vecImgContent = {nestedDocument("a", bson::kMaxDepth)};
+         return bottom;
      }},
+    {"records nested by value", 5, []() -> IDataPtr { return boost::make_shared<CProductGroupRCConfig>(); }},
 };
 
 TEST(Nesting, TheDeepestRecordsNeedLittleStack) {
+    constexpr ArrayOrder kOrders[] = {ArrayOrder::kAscending, ArrayOrder::kPairsSwapped, ArrayOrder::kDescending,
+                                      ArrayOrder::kFirstRepeated};
     for (const DeepShape& shape : kDeepShapes) {
-        SCOPED_TRACE(shape.name);
-        const IDataPtr original = shape.deepest(kMaxNesting);
-        const bson::BSONObj named = original->toBsonWithBson();
-        const bson::BSONObj compact = original->toCompactBson();
-        for (const bson::BSONObj& document : {named, compact}) {
-            runOnStack(kSmallStack, [&] {
-                IDataPtr received = filled(original->getStructDes()->typeId, document);
-                EXPECT_TRUE(received->isEqual(original.get()));
-                EXPECT_TRUE(received->toBsonWithBson().binaryEqual(named));
-                EXPECT_TRUE(received->toCompactBson().binaryEqual(compact));
-                EXPECT_TRUE(received->copy()->isEqual(received.get()));
-                EXPECT_EQ(keyText(*received), keyText(*original));
-                EXPECT_EQ(received->getHashKey(0), original->getHashKey(0));
-                EXPECT_EQ(received->toLog(), original->toLog());
-                received.reset();
-            });
+        for (const DeepBottom& bottom : kDeepBottoms) {
+            IDataPtr original = bottom.make();
+            for (int level = bottom.levels; level < kMaxNesting; ++level) original = shape.around(original, level);
+            const bson::BSONObj named = original->toBsonWithBson();
+            const bson::BSONObj compact = original->toCompactBson();
+            for (const ArrayOrder order : kOrders) {
+                SCOPED_TRACE(std::string(shape.name) + ", " + bottom.name + ", order " +
+                             std::to_string(static_cast<int>(order)));
+                for (const bson::BSONObj& document : {reordered(named, order), reordered(compact, order)}) {
+                    runOnStack(kSmallStack, [&] {
+                        IDataPtr received = filled(original->getStructDes()->typeId, document);
+                        EXPECT_TRUE(received->isEqual(original.get()));
+                        EXPECT_TRUE(received->toBsonWithBson().binaryEqual(named));
+                        EXPECT_TRUE(received->toCompactBson().binaryEqual(compact));
+                        EXPECT_TRUE(received->copy()->isEqual(received.get()));
+                        EXPECT_EQ(keyText(*received), keyText(*original));
+                        EXPECT_EQ(received->getHashKey(0), original->getHashKey(0));
+                        EXPECT_EQ(received->toLog(), original->toLog());
+                        received.reset();
+                    });
+                }
+            }
         }
     }
 }

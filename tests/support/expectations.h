@@ -49,11 +49,11 @@ void expectKeyTextsAndNoLogText(std::initializer_list<TextCase> cases);
 bool acceptedAndWrittenBack(int typeId, const bson::BSONObj& document);
 
 /// The stack on which the deepest records that a read accepts must be read, written, compared, copied, keyed, logged
-/// and released.
+/// and released: the 64 KiB that the README gives, less 8 KiB left for the host's own frames.
 #ifdef QX_SANITIZED
 inline constexpr std::size_t kSmallStack = std::size_t{1} << 20;  // The sanitizers' frames are several times larger.
 #else
-inline constexpr std::size_t kSmallStack = std::size_t{64} << 10;
+inline constexpr std::size_t kSmallStack = std::size_t{56} << 10;
 #endif
 
 /// Runs `work` on a thread of its own whose stack has that many bytes, as a coroutine's or a thread's may have, and

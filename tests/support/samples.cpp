@@ -6,6 +6,9 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include <bson/bson.h>
 
 #include "support/json.h"
 
@@ -76,6 +79,58 @@ private:
     int serial_ = 100'000;  // Six digits throughout, so that the texts ascend as map keys must.
 };
 
+void appendReordered(bson_t& out, const bson_t& in, bool isArray, ArrayOrder order);
+
+void appendItem(bson_t& out, bson_iter_t& item, ArrayOrder order) {
+    const char* const name = bson_iter_key(&item);
+    const bool isArray = BSON_ITER_HOLDS_ARRAY(&item);
+    if (!isArray && !BSON_ITER_HOLDS_DOCUMENT(&item)) {
+        bson_append_value(&out, name, -1, bson_iter_value(&item));
+        return;
+    }
+    std::uint32_t size = 0;
+    const std::uint8_t* bytes = nullptr;
+    if (isArray) {
+        bson_iter_array(&item, &size, &bytes);
+    } else {
+        bson_iter_document(&item, &size, &bytes);
+    }
+    bson_t nested;
+    bson_init_static(&nested, bytes, size);
+    bson_t child;
+    if (isArray) {
+        bson_append_array_begin(&out, name, -1, &child);
+        appendReordered(child, nested, true, order);
+        bson_append_array_end(&out, &child);
+    } else {
+        bson_append_document_begin(&out, name, -1, &child);
+        appendReordered(child, nested, false, order);
+        bson_append_document_end(&out, &child);
+    }
+}
+
+void appendReordered(bson_t& out, const bson_t& in, bool isArray, ArrayOrder order) {
+    struct Place {
+        std::uint32_t offset;
+        std::uint32_t nameSize;
+    };
+    std::vector<Place> places;
+    bson_iter_t item;
+    bson_iter_init(&item, &in);
+    while (bson_iter_next(&item)) places.push_back({bson_iter_offset(&item), bson_iter_key_len(&item)});
+    if (isArray && order == ArrayOrder::kPairsSwapped) {
+        for (std::size_t place = 0; place + 1 < places.size(); place += 2) std::swap(places[place], places[place + 1]);
+    } else if (isArray && order == ArrayOrder::kDescending) {
+        std::reverse(places.begin(), places.end());
+    } else if (isArray && order == ArrayOrder::kFirstRepeated && places.size() > 1) {
+        places.insert(places.begin(), places.front());
+    }
+    for (const Place& place : places) {
+        bson_iter_init_from_data_at_offset(&item, bson_get_data(&in), in.len, place.offset, place.nameSize);
+        appendItem(out, item, order);
+    }
+}
+
 }  // namespace
 
 bson::BSONObj sampleOf(int typeId) { return json(SampleWriter().record(*TypeManager::instance()->find(typeId))); }
@@ -107,6 +162,18 @@ bson::BSONObj longArray(int typeId, const std::string& field, std::string_view i
     const auto total = static_cast<std::int32_t>(bytes.size());
     std::memcpy(bytes.data(), &total, sizeof total);
     return bson::BSONObj::fromBytes(bytes.data(), bytes.size());
+}
+
+bson::BSONObj reordered(const bson::BSONObj& document, ArrayOrder order) {
+    bson_t in;
+    bson_init_static(&in, reinterpret_cast<const std::uint8_t*>(document.objdata()),
+                     static_cast<std::size_t>(document.objsize()));
+    bson_t out;
+    bson_init(&out);
+    appendReordered(out, in, false, order);
+    const auto result = bson::BSONObj::fromBytes(reinterpret_cast<const char*>(bson_get_data(&out)), out.len);
+    bson_destroy(&out);
+    return result;
 }
 
 bson::BSONObj nestedDocument(const std::string& name, int levelCount) {

@@ -25,4 +25,15 @@ bson::BSONObj longArray(int typeId, const std::string& field, std::string_view i
 /// {name: {name: ... {}}} with that many levels, the outermost included.
 bson::BSONObj nestedDocument(const std::string& name, int levels);
 
+/// Orders in which a sender may give an array's items, each under its own index name.
+enum class ArrayOrder {
+    kAscending,
+    kPairsSwapped,  ///< 1, 0, 3, 2 …: a map's values before their keys.
+    kDescending,
+    kFirstRepeated,  ///< 0, 0, 1, 2 …: the first item twice, of which the later one counts.
+};
+
+/// The document with the items of every array in it, at any depth, in that order. What they hold is the same.
+bson::BSONObj reordered(const bson::BSONObj& document, ArrayOrder order);
+
 }  // namespace qxservice::test

@@ -74,6 +74,7 @@ public:
 private:
     friend class BSONObj;
     friend class BSONObjIterator;
+    friend class FlatIterator;
 
     template <class T>
     T load(BSONType expected) const {
@@ -88,6 +89,10 @@ private:
     bool hasSameValue(const BSONElement& other) const;
 
     std::string_view value() const { return {value_, valueSize_}; }
+
+    /// Points to the element that starts at `start` of the document's bytes, whose name starts at `name`, whose value
+    /// starts at `value` and which ends before `end`.
+    void set(const char* bytes, std::uint32_t start, std::uint32_t name, std::uint32_t value, std::uint32_t end);
 
     // Pointers and sizes rather than views, which keeps an element, and every iterator, 8 bytes smaller.
     const char* name_ = nullptr;
@@ -110,6 +115,10 @@ public:
     struct End {};
 
     explicit BSONObjIterator(const BSONObj& document);
+
+    /// Walks the document or array that the element holds, checked as Obj() checks it. A reader that keeps only this
+    /// keeps no BSONObj on its stack.
+    explicit BSONObjIterator(const BSONElement& nested);
 
     const BSONElement& operator*() const { return element_; }
     const BSONElement* operator->() const { return &element_; }
@@ -172,6 +181,8 @@ private:
     BSONObj(std::string_view bytes, std::shared_ptr<const void> owner) : bytes_(bytes), owner_(std::move(owner)) {}
 
     static BSONObj checkedView(std::string_view bytes);
+    /// The scope of an element of JavaScript code with a scope, checked as checkedView() checks.
+    static BSONObj scopeOf(const BSONElement& code);
 
     std::string_view bytes_ = kEmpty;
     std::shared_ptr<const void> owner_;

@@ -31,28 +31,28 @@ constexpr std::size_t startValueSize() {
 inline constexpr std::size_t kEmptyArraySize = 5;
 
 /// Whether the array's index names ascend, so that its items can be taken in the order in which they lie.
-QX_PLATFORM_API bool ascends(const bson::BSONObj& items);
+QX_PLATFORM_API bool ascends(const bson::BSONElement& array);
+
+/// The array's items as BSONElement::Array() gives them, with the memory that they take charged to the read.
+QX_PLATFORM_API std::vector<bson::ArrayItem> sortedItems(const bson::BSONElement& array);
+
+/// How many items the array holds.
+QX_PLATFORM_API std::size_t itemCount(const bson::BSONElement& array);
 
 /// What a map or a set reads where its array leaves a gap.
 inline constexpr bson::BSONElement kMissingItem;
 
-/// As forEachByPosition(), for an array whose names do not ascend: it sorts them first. Out of line, so that what it
-/// holds takes no room on the stack of a read that nests records in maps.
+/// Visits the items of an array in the order of their index names, as BSONElement::Array() gives them. Inline, and
+/// with no document of its own, since readers of maps hold its frame at every level of records nested in maps: an
+/// array out of order costs no more stack than one in order.
 template <class Visit>
-[[gnu::noinline]] void forEachSorted(const bson::BSONElement& array, const bson::BSONObj& items, Visit& visit) {
-    // What Array() allocates.
-    chargeMemory(static_cast<std::size_t>(items.nFields()) * sizeof(bson::ArrayItem));
-    for (const auto& [position, item] : array.Array()) visit(position, item);
-}
-
-/// Visits the items of an array, whose document is `items`, in the order of their index names, as
-/// BSONElement::Array() gives them. Inline, for the same reason.
-template <class Visit>
-[[gnu::always_inline]] inline void forEachByPosition(const bson::BSONElement& array, const bson::BSONObj& items,
-                                                     Visit visit) {
-    if (!ascends(items)) return forEachSorted(array, items, visit);
-    for (const bson::BSONElement& item : items) {
-        if (const auto position = item.index()) visit(*position, item);
+[[gnu::always_inline]] inline void forEachByPosition(const bson::BSONElement& array, Visit visit) {
+    if (ascends(array)) {
+        for (bson::BSONObjIterator item(array); item != bson::BSONObjIterator::End(); ++item) {
+            if (const auto position = item->index()) visit(*position, *item);
+        }
+    } else {
+        for (const auto& [position, item] : sortedItems(array)) visit(position, item);
     }
 }
 
@@ -72,32 +72,65 @@ inline void chargeArrayNames(std::size_t itemsBefore, std::size_t itemsAfter, st
 template <class T>
 void readRecordPtr(const bson::BSONElement& element, boost::shared_ptr<T>& pointer) {
     if (element.type() != bson::BSONType::kObject) return;
-    const bson::BSONObj document = element.Obj();
-    const detail::ReadScope read(document);
-    pointer = boost::dynamic_pointer_cast<T>(detail::createRecord(typeIdOf(document)));
+    const detail::ReadScope read(element);
+    pointer = boost::dynamic_pointer_cast<T>(detail::createNamedRecord(element));
     if (!pointer) {
         detail::chargeAllocation<T>();
         pointer = boost::make_shared<T>();
     }
-    detail::readRecord(*pointer, document);
+    detail::readRecord(*pointer, element);
 }
 
 /// An array replaces the vector. Items count in stored order, and one that does not fit leaves a default element.
 template <class T>
 void readVector(const bson::BSONElement& element, std::vector<T>& vector) {
     if (element.type() != bson::BSONType::kArray) return detail::chargeWritten(detail::kEmptyArraySize);
-    const bson::BSONObj items = element.Obj();
-    const detail::ReadScope read(items);
-    const auto count = static_cast<std::size_t>(items.nFields());
+    const detail::ReadScope read(element);
+    const std::size_t count = detail::itemCount(element);
     detail::chargeMemory(count * sizeof(T));
     vector.clear();
     vector.reserve(count);  // Growing would copy records field by field, which costs more than counting them first.
     std::size_t position = 0;
-    for (const bson::BSONElement& item : items) {
-        readValue(item, vector.emplace_back());
-        detail::chargeItemName(position++, item.fieldName().size());
+    for (bson::BSONObjIterator item(element); item != bson::BSONObjIterator::End(); ++item) {
+        readValue(*item, vector.emplace_back());
+        detail::chargeItemName(position++, item->fieldName().size());
     }
 }
+
+namespace detail {
+
+/// Where the read of a map's array stands.
+template <class Key>
+struct MapRead {
+    Key key{};
+    bool keyIsNew = true;  ///< Saves looking up one long key over and over.
+    bool keyIsRead = false;  ///< Else the key is the default, which the document does not hold.
+    std::uint64_t expected = 0;  ///< The position after the last item.
+    std::size_t documentNamesSize = 0;
+};
+
+// The steps of a map's read that nest nothing are out of line: a read of records nested in maps holds the frame of
+// readMap() at every level.
+
+/// Adds the value under the key read last, unless the map holds that key or the value was read for it already.
+template <class Key, class Value>
+[[gnu::noinline]] void addEntry(std::map<Key, Value>& map, MapRead<Key>& read, Value&& value) {
+    if (!std::exchange(read.keyIsNew, false)) return;
+    if (!map.empty() && !(map.rbegin()->first < read.key) && map.contains(read.key)) return;
+    if (!read.keyIsRead) chargeWritten(startValueSize<Key>());
+    chargeAllocation<std::pair<const Key, Value>>();
+    map.try_emplace(map.end(), read.key, std::move(value));
+}
+
+/// Adds the default value for a gap in the array.
+template <class Key, class Value>
+[[gnu::noinline]] void addMissingEntry(std::map<Key, Value>& map, MapRead<Key>& read) {
+    Value value{};
+    readValue(kMissingItem, value);
+    addEntry(map, read, std::move(value));
+}
+
+}  // namespace detail
 
 /// An array adds to the map and never overwrites: a key keeps the first value that it got.
 ///
@@ -106,40 +139,26 @@ void readVector(const bson::BSONElement& element, std::vector<T>& vector) {
 template <class Key, class Value>
 void readMap(const bson::BSONElement& element, std::map<Key, Value>& map) {
     if (element.type() != bson::BSONType::kArray) return detail::chargeWritten(detail::kEmptyArraySize);
-    const bson::BSONObj items = element.Obj();
-    const detail::ReadScope read(items);
+    const detail::ReadScope scope(element);
     const std::size_t entriesBefore = map.size();
-    // One object, so that the visitors below hold one reference to it rather than one to each.
-    struct {
-        Key key{};
-        bool keyIsNew = true;  // Saves looking up one long key over and over.
-        bool keyIsRead = false;  // Else the key is the default, which the document does not hold.
-        std::uint64_t expected = 0;  // The position after the last item.
-        std::size_t documentNamesSize = 0;
-    } state;
-    const auto insert = [&map, &state](const bson::BSONElement& item) {
-        Value value{};
-        readValue(item, value);
-        if (!std::exchange(state.keyIsNew, false)) return;
-        if (!map.empty() && !(map.rbegin()->first < state.key) && map.contains(state.key)) return;
-        if (!state.keyIsRead) detail::chargeWritten(detail::startValueSize<Key>());
-        detail::chargeAllocation<std::pair<const Key, Value>>();
-        map.try_emplace(map.end(), state.key, std::move(value));
-    };
-
-    detail::forEachByPosition(element, items, [&state, &insert](std::uint64_t position, const bson::BSONElement& item) {
-        state.documentNamesSize += 2 + item.fieldName().size();
+    detail::MapRead<Key> read;
+    // Inline, so that the read takes one frame here.
+    const auto visit = [&](std::uint64_t position, const bson::BSONElement& item) __attribute__((always_inline)) {
+        read.documentNamesSize += 2 + item.fieldName().size();
         // However long a gap is, only its first missing value can add an entry.
-        const std::uint64_t nextValuePosition = state.expected | 1;
-        if (position > nextValuePosition) insert(detail::kMissingItem);
+        const std::uint64_t nextValuePosition = read.expected | 1;
+        if (position > nextValuePosition) detail::addMissingEntry(map, read);
         if (position % 2 == 1) {
-            insert(item);
-        } else if (utils::Codec<Key>::instance().bsonValue(item, state.key)) {
-            state.keyIsNew = state.keyIsRead = true;
+            Value value{};
+            readValue(item, value);
+            detail::addEntry(map, read, std::move(value));
+        } else if (utils::Codec<Key>::instance().bsonValue(item, read.key)) {
+            read.keyIsNew = read.keyIsRead = true;
         }
-        state.expected = position + 1;
-    });
-    detail::chargeArrayNames(2 * entriesBefore, 2 * map.size(), state.documentNamesSize);
+        read.expected = position + 1;
+    };
+    detail::forEachByPosition(element, visit);
+    detail::chargeArrayNames(2 * entriesBefore, 2 * map.size(), read.documentNamesSize);
 }
 
 /// Any element that is present empties the set, and an array then fills it. Items count by their index names; one that
@@ -149,8 +168,7 @@ void readSet(const bson::BSONElement& element, std::set<T>& set) {
     if (element.eoo()) return;
     set.clear();
     if (element.type() != bson::BSONType::kArray) return detail::chargeWritten(detail::kEmptyArraySize);
-    const bson::BSONObj items = element.Obj();
-    const detail::ReadScope read(items);
+    const detail::ReadScope read(element);
     std::size_t documentNamesSize = 0;
     const auto insert = [&](T&& value) {
         if (set.contains(value)) return;
@@ -158,7 +176,7 @@ void readSet(const bson::BSONElement& element, std::set<T>& set) {
         set.insert(set.end(), std::move(value));
     };
     std::uint64_t expected = 0;
-    detail::forEachByPosition(element, items, [&](std::uint64_t position, const bson::BSONElement& item) {
+    detail::forEachByPosition(element, [&](std::uint64_t position, const bson::BSONElement& item) {
         documentNamesSize += 2 + item.fieldName().size();
         if (position != expected) {
             detail::chargeWritten(detail::startValueSize<T>());

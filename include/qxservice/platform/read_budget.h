@@ -46,6 +46,8 @@ namespace detail {
 class QX_PLATFORM_API ReadScope {
 public:
     explicit ReadScope(const bson::BSONObj& document);
+    /// For the document or array that the element holds.
+    explicit ReadScope(const bson::BSONElement& nested);
     ReadScope(const ReadScope&) = delete;
     ReadScope& operator=(const ReadScope&) = delete;
     ~ReadScope();
@@ -56,6 +58,8 @@ private:
 
 /// What IData::bsonValueFromObj() does, without a copy of the document.
 QX_PLATFORM_API void readRecord(IData& record, const bson::BSONObj& document);
+/// For the document that the element holds, which needs no BSONObj of its own on the reader's stack.
+QX_PLATFORM_API void readRecord(IData& record, const bson::BSONElement& nested);
 
 // The readers' charges to the read under way on this thread. Outside a read they do nothing.
 
@@ -84,6 +88,9 @@ QX_PLATFORM_API void chargeHeldRecord(const IData& record);
 
 /// A new record of that type, with its allocation charged; empty if no type has that id.
 QX_PLATFORM_API IDataPtr createRecord(int typeId);
+
+/// As createRecord(), for the type that the document that the element holds names (see typeIdOf()).
+QX_PLATFORM_API IDataPtr createNamedRecord(const bson::BSONElement& nested);
 
 /// One member of a value that is written as a document of named members.
 struct DocumentMember {
