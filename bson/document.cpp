@@ -197,9 +197,6 @@ BSONElement BSONObj::getField(std::string_view name) const {
     return {};
 }
 
-// Both walks keep the documents under way on a stack of their own, since a document may nest as deeply as maxDepth
-// allows and the caller's thread may have little room. An iterator steps past a nested document once it is done.
-
 BSONObj BSONObj::scopeOf(const BSONElement& code) {
     // libbson has checked that the scope's length ends the element, but nothing within the scope, nor the code's
     // terminator.
@@ -211,6 +208,9 @@ BSONObj BSONObj::scopeOf(const BSONElement& code) {
         throwDamaged("the code of element \"" + std::string(code.fieldName()) + "\" has no terminator");
     return checkedView(value.substr(scopeStart));
 }
+
+// Both walks keep the documents under way on a stack of their own, since a document may nest as deeply as maxDepth
+// allows and the caller's thread may have little room. An iterator steps past a nested document once it is done.
 
 void BSONObj::validate(int maxDepth) const {
     checkDepth(maxDepth);
